@@ -1,0 +1,10 @@
+# The libraries that game code uses on every host. A library that only one folder needs is found in that folder.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(pugixml REQUIRED)
+
+add_library(common_libraries INTERFACE)
+target_link_libraries(common_libraries INTERFACE fmt::fmt nlohmann_json::nlohmann_json pugixml::pugixml)

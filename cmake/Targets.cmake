@@ -1,0 +1,30 @@
+# Where the baker writes the game's files. Every preset shares it.
+set(VUZIDO_ASSETS_DIR ${PROJECT_SOURCE_DIR}/build/assets)
+
+# vuzido_library(<name> <folder> [<library>...])
+# A folder is a library: every source below it, with includes written from src/.
+function(vuzido_library name folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    if(sources)
+        add_library(${name} STATIC ${sources})
+        set(scope PUBLIC)
+    else()
+        add_library(${name} INTERFACE)
+        set(scope INTERFACE)
+    endif()
+    target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} ${scope} ${ARGN})
+endfunction()
+
+# vuzido_tests(<name> <folder> [<library>...])
+# One test program from every source below a folder. Each test runs in a process of its own.
+function(vuzido_tests name folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()
