@@ -1,0 +1,14 @@
+#pragma once
+
+/// A sound effect mixed from layers: gliding tones, swept noise and notes of real instruments.
+/// docs/art.md has the notation.
+
+#include "Statement.h"
+#include "Waveform.h"
+
+namespace vuzido::bake {
+
+/// Throws std::runtime_error on the first mistake.
+Waveform renderRecipe(const std::vector<Statement>& statements);
+
+} // namespace vuzido::bake
