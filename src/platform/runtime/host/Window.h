@@ -1,0 +1,48 @@
+/// The surface that a program is shown on, and what surrounds it: cursor, keyboard, clipboard, dialogs.
+#pragma once
+
+#include "platform/runtime/Geometry.h"
+
+#include <string>
+#include <string_view>
+
+namespace vuzido {
+
+enum class Cursor { Arrow, Hand, Text };
+
+/// What a text control holds. Positions count characters (code points).
+struct TextState {
+    std::string text;
+    std::size_t anchor = 0; ///< Where the selection began.
+    std::size_t caret = 0;
+
+    bool operator==(const TextState&) const = default;
+};
+
+struct TextEntry {
+    TextState state;
+    Rect area; ///< On the stage.
+    bool masked = false;
+    bool multiline = false;
+};
+
+class Window {
+public:
+    virtual ~Window() = default;
+
+    virtual void setCursor(Cursor cursor) = 0;
+
+    /// A text control has the focus; called again whenever it changes. Raises the soft keyboard where there is one.
+    virtual void showTextEntry(const TextEntry& entry) = 0;
+    virtual void hideTextEntry() = 0;
+
+    virtual std::string clipboard() = 0;
+    virtual void setClipboard(std::string_view text) = 0;
+
+    /// The system's own dialog, with one button, "OK".
+    virtual void showModal(const std::string& title, const std::string& message) = 0;
+    /// For openUrl(), which has checked the address.
+    virtual void openBrowser(const std::string& address) = 0;
+};
+
+} // namespace vuzido
