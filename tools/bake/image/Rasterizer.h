@@ -1,0 +1,13 @@
+/// Draws plain SVG.
+#pragma once
+
+#include "bake/image/Image.h"
+
+#include <string>
+
+namespace vuzido::bake {
+
+/// The picture's view box, stretched over so many pixels.
+Image rasterize(const std::string& svg, int width, int height);
+
+} // namespace vuzido::bake
