@@ -30,6 +30,9 @@ class Window {
 public:
     virtual ~Window() = default;
 
+    /// Makes the OpenGL ES 3 context current. False when there is none to be had just now.
+    virtual bool bindGraphics() = 0;
+
     virtual void setCursor(Cursor cursor) = 0;
 
     /// A text control has the focus; called again whenever it changes. Raises the soft keyboard where there is one.
