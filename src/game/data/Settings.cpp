@@ -30,8 +30,9 @@ constexpr Settings::Parameter PARAMETERS[] = {
 };
 
 void endWithSlash(std::string& address) {
-    if (!address.empty() && address.back() != '/')
+    if (!address.empty() && address.back() != '/') {
         address += '/';
+    }
 }
 
 } // namespace
@@ -41,19 +42,22 @@ Settings& Settings::current() {
     return settings;
 }
 
-void Settings::load(const Source& source) {
+void Settings::load(const Form& given) {
     Settings settings;
     settings.mailScript.clear();
-    for (const Parameter& parameter : PARAMETERS)
-        if (std::string value = source(std::string(parameter.name)); !value.empty())
+    for (const Parameter& parameter : PARAMETERS) {
+        if (std::string value = given.get(parameter.name); !value.empty()) {
             settings.*parameter.field = std::move(value);
+        }
+    }
 
-    const std::string dev = source(DEV_PARAMETER);
+    const std::string dev = given.get(DEV_PARAMETER);
     settings.dev = dev == "true" || dev == "1";
     endWithSlash(settings.server);
     endWithSlash(settings.editorServer);
-    if (settings.mailScript.empty())
+    if (settings.mailScript.empty()) {
         settings.mailScript = settings.server + "mail.php";
+    }
     current() = std::move(settings);
 }
 

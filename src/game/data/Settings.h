@@ -4,7 +4,8 @@
 /// A program calls `load` once with its host's parameters (flags and environment on the desktop, the hosting page on
 /// the web); everything else reads `Settings::current()`. Relative addresses start at the program's own location.
 
-#include <functional>
+#include "platform/runtime/Url.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,9 +13,6 @@
 namespace vuzido {
 
 struct Settings final {
-    /// Gives the value of a parameter, or the empty text when it is not set.
-    using Source = std::function<std::string(const std::string& name)>;
-
     /// A text setting, and the name that it goes by as a parameter.
     struct Parameter {
         std::string_view name;
@@ -27,7 +25,7 @@ struct Settings final {
 
     static Settings& current();
     /// Starts from the defaults below and takes every parameter that is set.
-    static void load(const Source& source);
+    static void load(const Form& given);
     static void reset();
     static std::span<const Parameter> parameters();
 

@@ -1,0 +1,153 @@
+#include "server/backend/Operations.h"
+
+#include "platform/runtime/Strings.h"
+#include "server/support/Refusal.h"
+#include "server/support/Text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+
+namespace vuzido::server {
+namespace {
+
+constexpr size_t NAME_BYTES = 100;
+constexpr size_t DEVICE_ID_LENGTH = 32;
+
+Answer startSession(const Call& call, const Member& member) {
+    return {{"sid", call.store.sessions.open(member.id, call.now)}};
+}
+
+void assignReferrer(Member& member, const std::optional<Member>& referrer) {
+    if (!referrer || referrer->id == member.id) {
+        throw Refusal("Referrer's email is incorrect");
+    }
+    member.referrer = referrer->id;
+}
+
+/// A device id opens its account without a password, so a short one, which could be guessed, is refused.
+std::string readDeviceId(const Fields& query) {
+    std::string id = query.text("DeviceID");
+    if (id.size() != DEVICE_ID_LENGTH ||
+        !std::all_of(id.begin(), id.end(), [](unsigned char letter) { return std::isalnum(letter); })) {
+        Fields::refuse("DeviceID");
+    }
+    return id;
+}
+
+std::string readName(const Fields& query, const std::string& field) {
+    std::string name(trim(query.text(field, NAME_BYTES)));
+    if (name.empty()) {
+        Fields::refuse(field);
+    }
+    return name;
+}
+
+/// A device that registers again gets its account back.
+Answer registerDevice(const Call& call) {
+    Members& members = call.store.members;
+    const std::string deviceId = readDeviceId(call.query);
+    const auto known = members.byDevice(deviceId);
+    Member member = known ? *known : members.add();
+
+    assignReferrer(member, members.byName(call.query.text("RefID")));
+    if (!known) {
+        member.username = members.freeUsername("");
+    }
+    if (std::string name{trim(call.query.optionalText("Firstname", NAME_BYTES))}; !name.empty()) {
+        member.firstName = std::move(name);
+    }
+
+    members.update(member);
+    members.bindDevice(member.id, deviceId);
+    call.store.referrals.settle(call.peer, member.referrer);
+    return startSession(call, member);
+}
+
+/// The device account that a registration brings along, or else a new one. A stale session must not keep a player
+/// from registering, and a full member's session must not let anyone rewrite that member.
+Member accountToRegister(const Call& call) {
+    if (const auto session = call.store.sessions.find(call.query.optionalText("sid"))) {
+        if (Member member = call.store.members.byId(session->member).value(); member.isDevice()) {
+            return member;
+        }
+    }
+    return call.store.members.add();
+}
+
+Answer registerInFull(const Call& call) {
+    Members& members = call.store.members;
+    Member member = accountToRegister(call);
+
+    member.email = trim(call.query.text("Email"));
+    if (!isEmailAddress(member.email)) {
+        throw Refusal("Please enter\na valid email");
+    }
+    if (members.byName(member.email)) {
+        throw Refusal("This email is\nalready registered");
+    }
+    assignReferrer(member, members.byId(call.query.integer("RefID", 0, INT64_MAX)));
+    member.firstName = readName(call.query, "Firstname");
+    member.lastName = readName(call.query, "Lastname");
+    member.username = members.freeUsername(member.email.substr(0, member.email.find('@')));
+    member.passwordHash = crypto::hashPassword(call.query.text("Password"), passwordCost(call.options));
+
+    members.update(member);
+    // The game forgets the device's session at log-out without telling the server.
+    call.store.sessions.closeAll(member.id);
+    return startSession(call, member);
+}
+
+} // namespace
+
+Session Call::session() const {
+    if (auto found = store.sessions.find(query.text("sid"))) {
+        return *found;
+    }
+    throw Refusal("Your session has ended.\nPlease log in again.");
+}
+
+Answer checkReferrer(const Call& call) {
+    const auto referrer = call.store.members.byName(call.query.optionalText("RefUsername"));
+    if (!referrer) {
+        return {{"RefUsernameExists", 0}};
+    }
+    return {{"RefUsernameExists", 1}, {"RefID", referrer->id}};
+}
+
+Answer findReferrerByAddress(const Call& call) {
+    if (call.query.text("act") != "get-last-redirected-software-visitor-by-ip") {
+        throw Refusal("Unknown operation");
+    }
+    const auto referrer = call.store.referrals.referrerOf(call.peer);
+    if (!referrer) {
+        return {{"result", false}};
+    }
+    return {{"result", true}, {"info", {{"ReferrerUsername", call.store.members.byId(*referrer).value().username}}}};
+}
+
+Answer registerMember(const Call& call) {
+    return call.query.optionalText("RegType") == "quick-reg" ? registerDevice(call) : registerInFull(call);
+}
+
+Answer logIn(const Call& call) {
+    const auto member = call.store.members.byName(call.query.text("Username"));
+    const std::string password = call.query.text("Password");
+    if (!member || member->isDevice() || !crypto::verifyPassword(password, member->passwordHash)) {
+        throw Refusal("Wrong username\nor password");
+    }
+    return startSession(call, *member);
+}
+
+/// An unknown session is logged out already. Refusing it would leave its player unable to log in again.
+Answer logOut(const Call& call) {
+    call.store.sessions.close(call.query.optionalText("sid"));
+    return {{"result", true}};
+}
+
+Answer checkSharing(const Call& call) {
+    return call.store.members.byName(call.query.optionalText("Username")).has_value();
+}
+
+} // namespace vuzido::server

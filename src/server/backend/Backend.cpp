@@ -1,0 +1,164 @@
+#include "server/backend/Backend.h"
+
+#include "platform/runtime/Strings.h"
+#include "server/backend/Operations.h"
+#include "server/backend/Scripts.h"
+#include "server/support/Files.h"
+#include "server/support/Refusal.h"
+#include "server/support/Text.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+
+namespace vuzido::server {
+namespace {
+
+constexpr size_t GAME_ID_DIGITS = 32;
+constexpr size_t SIGNING_KEY_LENGTH = 40;
+constexpr size_t FOUNDER_PASSWORD_DIGITS = 20;
+/// A share link is http://<user name>.localhost:<port>, which browsers resolve to this machine by themselves.
+constexpr std::string_view MEMBER_DOMAIN = ".localhost";
+
+const std::map<std::string, Response (*)(const Request&, const Options&, Store&)> SCRIPTS = {
+    {"/api/", runProtocol},
+    {"/api/remote-tarvo.php", runReferralScript},
+    {"/api/mail.php", runMailScript},
+    {"/php/file_manager.php", runFileScript},
+};
+
+Options checked(Options options) {
+    if (options.gameId.size() != GAME_ID_DIGITS ||
+        options.gameId.find_first_not_of("0123456789abcdef") != std::string::npos) {
+        throw std::invalid_argument("the game identifier must be 32 lower-case hexadecimal digits");
+    }
+    if (!options.signingKey.empty() && options.signingKey.size() != SIGNING_KEY_LENGTH) {
+        throw std::invalid_argument("the signing key must be 40 characters long");
+    }
+    if (!isDomainLabel(options.founder)) {
+        throw std::invalid_argument("the founder's user name may hold only lower-case letters, digits and dashes");
+    }
+    return options;
+}
+
+/// The games site under the port that `host` names.
+std::string gamesDomain(const std::string& host) {
+    const auto port = parseInteger(host.substr(host.rfind(':') + 1));
+    return port ? fmt::format("localhost:{}", *port) : "localhost";
+}
+
+} // namespace
+
+Backend::Backend(Options options)
+    : _options(checked(std::move(options))), _store(_options.dataFolder, !_options.throwaway) {
+    _store.transaction([this] {
+        loadSigningKey();
+        if (!_store.members.founder()) {
+            foundNetwork();
+        }
+        _founder = _store.members.founder()->username;
+    });
+}
+
+void Backend::loadSigningKey() {
+    std::string& key = _options.signingKey;
+    const std::string file = _options.dataFolder + "/signing.key";
+    if (key.empty()) {
+        key = trim(readFile(file).value_or(""));
+    }
+    if (key.empty()) {
+        key = crypto::randomHex(SIGNING_KEY_LENGTH);
+        replaceFile(file, key + '\n');
+    }
+}
+
+void Backend::foundNetwork() {
+    _founderPassword = crypto::randomHex(FOUNDER_PASSWORD_DIGITS);
+    Member founder = _store.members.add();
+    founder.username = founder.firstName = _options.founder;
+    founder.firstName.front() = static_cast<char>(std::toupper(founder.firstName.front()));
+    founder.email = founder.username + "@localhost";
+    founder.passwordHash = crypto::hashPassword(_founderPassword, passwordCost(_options));
+    _store.members.update(founder);
+}
+
+Response Backend::handle(const Request& request) {
+    try {
+        return route(request);
+    } catch (const Refusal& refusal) {
+        return Response::text(Status::BadRequest, refusal.what());
+    } catch (const std::exception& failure) {
+        // The request stays out of the log: its query may hold a password or a session id.
+        fmt::print(stderr, "A request failed: {}\n", failure.what());
+        return Response::text(Status::InternalError, "The server could not do that");
+    }
+}
+
+Response Backend::route(const Request& request) {
+    const std::string path = request.path();
+    if (const auto script = SCRIPTS.find(path); script != SCRIPTS.end()) {
+        return script->second(request, _options, _store);
+    }
+    if (path == "/settings.json") {
+        return pageSettings(request);
+    }
+    if (path == "/" && request.hostName().ends_with(MEMBER_DOMAIN)) {
+        return followShareLink(request);
+    }
+    return _files.serve(request);
+}
+
+Form Backend::clientSettings(const std::string& host) const {
+    const std::string site = "http://" + host + '/';
+    return {{"server", site + "api/"},
+            {"game-id", _options.gameId},
+            {"signing-key", _options.signingKey},
+            {"games-domain", gamesDomain(host)},
+            {"network-domain", gamesDomain(host)},
+            {"game-icon", site + "icon.png"},
+            {"test-page", site}};
+}
+
+Response Backend::pageSettings(const Request& request) const {
+    if (!isCleanUtf8(request.host)) {
+        throw Refusal("Bad host");
+    }
+    const Form all = clientSettings(request.host);
+    std::map<std::string, std::string> settings(all.begin(), all.end());
+    settings.erase("signing-key");
+    settings["founder"] = _founder;
+    return Response::json(nlohmann::json(settings).dump());
+}
+
+Response Backend::followShareLink(const Request& request) {
+    const std::string host = request.hostName();
+    _store.transaction([&] {
+        if (const auto member = _store.members.byName(host.substr(0, host.size() - MEMBER_DOMAIN.size()))) {
+            _store.referrals.recordVisit(request.peer, member->id);
+        }
+    });
+    Response response = Response::text(Status::Found, "On to the game");
+    response.headers["Location"] = "http://" + gamesDomain(request.host) + '/';
+    return response;
+}
+
+void Backend::grantPoints(const std::string& member, std::int64_t points) {
+    _store.transaction([&] { _store.ledger.addPoints(findMember(member), points); });
+}
+
+void Backend::grantPrize(const std::string& member, const Prize& prize) {
+    if (!isCleanUtf8(prize.prize) || !isCleanUtf8(prize.image) || !isCleanUtf8(prize.from)) {
+        throw Refusal("a prize's texts must be UTF-8");
+    }
+    _store.transaction([&] { _store.ledger.addPrize(findMember(member), prize); });
+}
+
+Id Backend::findMember(const std::string& name) {
+    if (const auto member = _store.members.byName(name)) {
+        return member->id;
+    }
+    throw Refusal("no member is called " + name);
+}
+
+} // namespace vuzido::server

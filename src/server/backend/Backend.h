@@ -1,0 +1,47 @@
+/// The whole server but its socket: `handle` turns a request into its response. `LocalServer` puts it on the network,
+/// and tests call it directly.
+#pragma once
+
+#include "platform/runtime/Url.h"
+#include "server/backend/StaticFiles.h"
+#include "server/store/Store.h"
+
+namespace vuzido::server {
+
+class Backend final {
+public:
+    /// Opens the data folder, and founds the network when it is new. Throws one readable line when it cannot.
+    explicit Backend(Options options);
+
+    /// Never throws, and may be called from several threads at once.
+    Response handle(const Request& request);
+
+    /// What a game needs to use this server when it reaches it as `host` ("localhost:8080"), by the names that the
+    /// game's `Settings` reads. Includes the signing key, which pages are never given.
+    Form clientSettings(const std::string& host) const;
+
+    const std::string& founder() const { return _founder; }
+    /// Empty unless this start made the founder. It is kept nowhere, so show it now.
+    const std::string& founderPassword() const { return _founderPassword; }
+
+    /// `member` is an e-mail address or a user name; an unknown one throws.
+    void grantPoints(const std::string& member, std::int64_t points);
+    void grantPrize(const std::string& member, const Prize& prize);
+
+private:
+    void loadSigningKey();
+    void foundNetwork();
+    Id findMember(const std::string& name);
+
+    Response route(const Request& request);
+    Response pageSettings(const Request& request) const;
+    Response followShareLink(const Request& request);
+
+    Options _options;
+    Store _store;
+    StaticFiles _files{_options};
+    std::string _founder;
+    std::string _founderPassword;
+};
+
+} // namespace vuzido::server

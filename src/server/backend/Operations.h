@@ -1,0 +1,47 @@
+/// The operations of the game's protocol (docs/protocol.md). Each runs inside a transaction and either returns its
+/// answer or throws a `Refusal`.
+#pragma once
+
+#include "server/backend/Options.h"
+#include "server/store/Store.h"
+#include "server/support/Crypto.h"
+#include "server/support/Fields.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace vuzido::server {
+
+/// One request to the protocol, with all that an operation needs to answer it.
+struct Call {
+    const Options& options;
+    Store& store;
+    Fields query;
+    Fields form;
+    std::string peer;
+    std::int64_t now = 0;
+
+    /// The session that `sid` names. Refuses the call when there is none.
+    Session session() const;
+};
+
+using Answer = nlohmann::json;
+
+inline crypto::Cost passwordCost(const Options& options) {
+    return options.throwaway ? crypto::Cost::Token : crypto::Cost::Full;
+}
+
+// AccountOperations.cpp
+Answer checkReferrer(const Call& call);
+Answer findReferrerByAddress(const Call& call);
+Answer registerMember(const Call& call);
+Answer logIn(const Call& call);
+Answer logOut(const Call& call);
+Answer checkSharing(const Call& call);
+
+// GameOperations.cpp
+Answer getVersion(const Call& call);
+Answer getData(const Call& call);
+Answer saveData(const Call& call);
+Answer setDeviceData(const Call& call);
+
+} // namespace vuzido::server

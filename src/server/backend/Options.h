@@ -1,0 +1,39 @@
+/// How a server is set up. The defaults serve this checkout to this machine.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vuzido::server {
+
+struct Options {
+    Options();
+
+    std::string address = "127.0.0.1";
+    /// Zero takes any free port.
+    int port = 0;
+
+    /// Holds the database, the signing key, the filed alerts and the previous levels document.
+    std::string dataFolder;
+    /// What "xml/levels.xml" serves and the editor replaces.
+    std::string levelsFile;
+    /// Searched in order for every other file.
+    std::vector<std::string> siteFolders;
+
+    /// The newest version of the game.
+    std::string version;
+    std::string gameId;
+    /// Shared with the games that sign matching-prize claims. When empty, one is made and kept in the data folder.
+    std::string signingKey;
+    /// The user name of the first member of a new database.
+    std::string founder = "gallant";
+
+    /// For tests: hashes passwords cheaply and does not wait for the disk.
+    bool throwaway = false;
+    /// Seconds since the epoch.
+    std::function<std::int64_t()> now;
+};
+
+} // namespace vuzido::server

@@ -1,0 +1,126 @@
+#include "server/backend/Scripts.h"
+
+#include "server/backend/Operations.h"
+#include "server/support/Files.h"
+#include "server/support/Refusal.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
+#include <filesystem>
+
+namespace vuzido::server {
+namespace {
+
+constexpr size_t ALERT_BYTES = 32 * 1024;
+/// The levels document as the editor names it: relative to the file script's own folder.
+constexpr std::string_view LEVELS_NAME = "../xml/levels.xml";
+
+using Operation = Answer (*)(const Call&);
+
+const std::map<std::string, Operation> OPERATIONS = {
+    {"getversion", getVersion},
+    {"checkreferrer", checkReferrer},
+    {"register", registerMember},
+    {"login", logIn},
+    {"logout", logOut},
+    {"getdata", getData},
+    {"savedata", saveData},
+    {"set-device-data", setDeviceData},
+    {"esp-allowed", checkSharing},
+};
+
+Answer dispatch(const Call& call) {
+    const auto operation = OPERATIONS.find(call.query.optionalText("fginit2"));
+    if (operation == OPERATIONS.end()) {
+        throw Refusal("Unknown operation");
+    }
+    if (call.query.optionalText("GameID") != call.options.gameId) {
+        throw Refusal("Unknown game");
+    }
+    return operation->second(call);
+}
+
+Answer fileAlert(const Call& call) {
+    const Fields& form = call.form;
+    const std::string alert =
+        fmt::format("To: {}\nFrom: {}\nSubject: {}\n\n{}\n", form.optionalText("to"), form.optionalText("from"),
+                    form.text("subject"), form.text("body", ALERT_BYTES));
+    const auto folder = std::filesystem::path(call.options.dataFolder) / "alerts";
+    std::filesystem::create_directories(folder);
+    replaceFile(folder / fmt::format("{}-{}.txt", call.now, crypto::randomHex(8)), alert);
+    return {{"result", true}};
+}
+
+Response perform(Operation operation, const Request& request, const Options& options, Store& store) {
+    const Call call{options,      store,        Fields(Url::query(request.target)), Fields(Form::decode(request.body)),
+                    request.peer, options.now()};
+    Answer answer;
+    try {
+        store.transaction([&] { answer = operation(call); });
+    } catch (const Refusal& refusal) {
+        answer = {{"error", refusal.what()}};
+    }
+    return Response::json(answer.dump());
+}
+
+bool isLoopback(std::string_view address) {
+    return address.starts_with("127.") || address.starts_with("::ffff:127.") || address == "::1";
+}
+
+/// Any web page can make a browser on this machine post here. Such a post gives itself away by its Origin or, when the
+/// page's own domain has been pointed at this machine, by its Host.
+bool comesFromThisMachine(const Request& request) {
+    const std::string host = request.hostName();
+    return isLoopback(request.peer) && (host == "localhost" || host == "127.0.0.1" || host == "[::1]") &&
+           (request.origin.empty() || request.origin == "http://" + request.host);
+}
+
+bool isLevelsDocument(const std::string& text) {
+    pugi::xml_document document;
+    return document.load_buffer(text.data(), text.size()) && document.document_element() == document.child("data");
+}
+
+} // namespace
+
+Response runProtocol(const Request& request, const Options& options, Store& store) {
+    return perform(dispatch, request, options, store);
+}
+
+Response runReferralScript(const Request& request, const Options& options, Store& store) {
+    return perform(findReferrerByAddress, request, options, store);
+}
+
+Response runMailScript(const Request& request, const Options& options, Store& store) {
+    return perform(fileAlert, request, options, store);
+}
+
+Response runFileScript(const Request& request, const Options& options, Store& store) {
+    if (request.method != "POST") {
+        return Response::text(Status::MethodNotAllowed, "Post the document");
+    }
+    if (!comesFromThisMachine(request)) {
+        return Response::text(Status::Forbidden, "Levels are saved from this machine only");
+    }
+
+    const Fields form(Form::decode(request.body));
+    if (form.text("filename") != LEVELS_NAME) {
+        return Response::text(Status::Forbidden, "Only the levels document can be replaced");
+    }
+    const std::string document = form.text("data", request.body.size());
+    if (!isLevelsDocument(document)) {
+        throw Refusal("That is not a levels document");
+    }
+
+    // The transaction is borrowed as a lock, so that of two saves at once the second keeps the first as its backup.
+    store.transaction([&] {
+        if (const auto previous = readFile(options.levelsFile); previous && previous != document) {
+            replaceFile(options.dataFolder + "/levels.previous.xml", *previous);
+        }
+        replaceFile(options.levelsFile, document);
+    });
+    return Response::text(Status::Ok, "Saved");
+}
+
+} // namespace vuzido::server

@@ -1,0 +1,62 @@
+/// The members of the network. A member starts either as a device, known only by its device id, or in full, with an
+/// e-mail address and a password; a device may become a full member later and keeps all that it had.
+#pragma once
+
+#include "server/store/Database.h"
+
+namespace vuzido::server {
+
+struct Member {
+    Id id = 0;
+    std::string username;
+    std::string email;
+    std::string firstName;
+    std::string lastName;
+    std::string passwordHash;
+    /// Zero for the founder, whom nobody referred.
+    Id referrer = 0;
+    std::int64_t points = 0;
+    double topScore = 0;
+
+    bool isDevice() const { return passwordHash.empty(); }
+    /// What other members see: the first name, else the user name.
+    std::string publicName() const;
+    std::string fullName() const;
+};
+
+struct DeviceFacts {
+    std::int64_t system = 0;
+    std::int64_t form = 0;
+    std::string hardware;
+};
+
+class Members final {
+public:
+    explicit Members(Database& database) : _database(database) {}
+
+    std::optional<Member> byId(Id id);
+    /// By e-mail address or user name, in any case.
+    std::optional<Member> byName(const std::string& name);
+    std::optional<Member> byDevice(const std::string& deviceId);
+    /// The first member of all.
+    std::optional<Member> founder();
+
+    /// A new member without a name, holding the welcome points.
+    Member add();
+    /// Stores the member's names, password and referrer. A full member can no longer be reached by a device id.
+    void update(const Member& member);
+    void bindDevice(Id member, const std::string& deviceId);
+    /// A user name that nobody has, as close to `wish` as a user name can be.
+    std::string freeUsername(const std::string& wish);
+
+    /// The game's own document, which the server keeps without reading it.
+    std::string progression(Id member);
+    void setProgression(Id member, const std::string& document);
+    void recordScore(Id member, double score);
+    void recordDevice(Id member, const std::string& deviceId, const DeviceFacts& facts);
+
+private:
+    Database& _database;
+};
+
+} // namespace vuzido::server

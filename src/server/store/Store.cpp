@@ -1,0 +1,97 @@
+#include "server/store/Store.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace vuzido::server {
+namespace {
+
+constexpr const char* SCHEMA = R"sql(
+    CREATE TABLE IF NOT EXISTS members (
+        id            INTEGER PRIMARY KEY,
+        username      TEXT UNIQUE COLLATE NOCASE,
+        email         TEXT UNIQUE COLLATE NOCASE,
+        first_name    TEXT,
+        last_name     TEXT,
+        password_hash TEXT,
+        device_hash   TEXT UNIQUE,
+        referrer      INTEGER REFERENCES members,
+        points        INTEGER NOT NULL CHECK (points >= 0),
+        top_score     REAL NOT NULL DEFAULT 0
+    );
+    CREATE TABLE IF NOT EXISTS sessions (
+        id_hash TEXT PRIMARY KEY,
+        member  INTEGER NOT NULL REFERENCES members,
+        created INTEGER NOT NULL
+    );
+    CREATE TABLE IF NOT EXISTS progressions (
+        member   INTEGER PRIMARY KEY REFERENCES members,
+        document TEXT NOT NULL
+    );
+    CREATE TABLE IF NOT EXISTS devices (
+        member      INTEGER NOT NULL REFERENCES members,
+        device_hash TEXT NOT NULL,
+        system      INTEGER NOT NULL,
+        form        INTEGER NOT NULL,
+        hardware    TEXT NOT NULL,
+        PRIMARY KEY (member, device_hash)
+    );
+    CREATE TABLE IF NOT EXISTS prize_stars (
+        member     INTEGER NOT NULL REFERENCES members,
+        week       INTEGER NOT NULL,
+        difficulty INTEGER NOT NULL,
+        stars      INTEGER NOT NULL,
+        PRIMARY KEY (member, week, difficulty)
+    );
+    CREATE TABLE IF NOT EXISTS claims (
+        member   INTEGER NOT NULL REFERENCES members,
+        bonus_id INTEGER NOT NULL,
+        PRIMARY KEY (member, bonus_id)
+    );
+    CREATE TABLE IF NOT EXISTS prizes (
+        id       INTEGER PRIMARY KEY,
+        member   INTEGER NOT NULL REFERENCES members,
+        type     TEXT NOT NULL,
+        prize    TEXT NOT NULL,
+        image    TEXT NOT NULL,
+        friend   TEXT NOT NULL,
+        notified INTEGER NOT NULL DEFAULT 0
+    );
+    CREATE INDEX IF NOT EXISTS prizes_by_member ON prizes (member);
+    CREATE TABLE IF NOT EXISTS referrals (
+        address  TEXT PRIMARY KEY,
+        referrer INTEGER NOT NULL REFERENCES members
+    );
+)sql";
+
+std::string prepareFile(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::create_directories(folder, error)) {
+        fs::permissions(folder, fs::perms::owner_all, error);
+    }
+    if (!error && access(folder.c_str(), W_OK) != 0) {
+        error = {errno, std::generic_category()};
+    }
+    if (error) {
+        throw std::runtime_error("cannot write to the data folder " + folder + ": " + error.message());
+    }
+    return fs::path(folder) / Store::FILE_NAME;
+}
+
+} // namespace
+
+Store::Store(const std::string& folder, bool durable) : _database(prepareFile(folder)) {
+    _database.script(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+    _database.script("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
+    transaction([this] { _database.script(SCHEMA); });
+}
+
+void Store::transaction(const std::function<void()>& work) {
+    const std::lock_guard lock(_mutex);
+    _database.transaction(work);
+}
+
+} // namespace vuzido::server

@@ -1,0 +1,48 @@
+#include "server/support/Fields.h"
+
+#include "platform/runtime/Strings.h"
+#include "server/support/Refusal.h"
+#include "server/support/Text.h"
+
+namespace vuzido::server {
+
+std::string Fields::text(const std::string& name, size_t maxBytes) const {
+    std::string value = optionalText(name, maxBytes);
+    if (value.empty()) {
+        throw Refusal(name + " is missing");
+    }
+    return value;
+}
+
+std::string Fields::optionalText(const std::string& name, size_t maxBytes) const {
+    std::string value = _values.get(name);
+    if (value.size() > maxBytes) {
+        throw Refusal(name + " is too long");
+    }
+    if (!isCleanUtf8(value)) {
+        refuse(name);
+    }
+    return value;
+}
+
+std::int64_t Fields::integer(const std::string& name, std::int64_t min, std::int64_t max) const {
+    const auto value = parseInteger(text(name));
+    if (!value || *value < min || *value > max) {
+        refuse(name);
+    }
+    return *value;
+}
+
+double Fields::amount(const std::string& name) const {
+    const auto value = parseNumber(text(name));
+    if (!value || *value < 0) {
+        refuse(name);
+    }
+    return *value;
+}
+
+void Fields::refuse(const std::string& name) {
+    throw Refusal(name + " is not valid");
+}
+
+} // namespace vuzido::server

@@ -1,0 +1,36 @@
+/// The fields of a query or of a posted form. Every getter checks what it hands out and throws a `Refusal` that
+/// names the field, so the code that uses them reads as if all input were sound.
+#pragma once
+
+#include "platform/runtime/Url.h"
+
+#include <cstdint>
+#include <string>
+
+namespace vuzido::server {
+
+class Fields final {
+public:
+    /// Room for any name, address or password.
+    static constexpr size_t LINE = 254;
+
+    explicit Fields(Form values) : _values(std::move(values)) {}
+
+    bool has(const std::string& name) const { return _values.find(name).has_value(); }
+
+    /// A field that is present and not empty.
+    std::string text(const std::string& name, size_t maxBytes = LINE) const;
+    /// A field that may be missing or empty.
+    std::string optionalText(const std::string& name, size_t maxBytes = LINE) const;
+
+    std::int64_t integer(const std::string& name, std::int64_t min, std::int64_t max) const;
+    /// A finite number, zero or more.
+    double amount(const std::string& name) const;
+
+    [[noreturn]] static void refuse(const std::string& name);
+
+private:
+    Form _values;
+};
+
+} // namespace vuzido::server

@@ -1,0 +1,48 @@
+/// Requests and responses as the server's logic sees them, whether they travel over a socket or a function call.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace vuzido::server {
+
+enum class Status {
+    Ok = 200,
+    Found = 302,
+    NotModified = 304,
+    BadRequest = 400,
+    Forbidden = 403,
+    NotFound = 404,
+    MethodNotAllowed = 405,
+    PayloadTooLarge = 413,
+    InternalError = 500,
+};
+
+struct Request {
+    std::string method = "GET";
+    /// The path and the query, still percent-encoded.
+    std::string target;
+    std::string body;
+    std::string peer = "127.0.0.1";
+    std::string host = "localhost";
+    std::string origin;
+    std::string acceptEncoding;
+    std::string ifNoneMatch;
+
+    /// The decoded path.
+    std::string path() const;
+    /// The Host header in lower case, without its port.
+    std::string hostName() const;
+};
+
+struct Response {
+    Status status = Status::Ok;
+    std::string contentType;
+    std::string body;
+    std::map<std::string, std::string> headers;
+
+    static Response text(Status status, std::string line);
+    static Response json(std::string document);
+};
+
+} // namespace vuzido::server

@@ -1,0 +1,36 @@
+#include "server/support/Text.h"
+
+#include "platform/runtime/Strings.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace vuzido::server {
+
+bool isCleanUtf8(std::string_view text) {
+    // Decoding replaces whatever is malformed, so only a sound text comes back the same.
+    return text.find('\0') == std::string_view::npos && encodeUtf8(decodeUtf8(text)) == text;
+}
+
+bool isDomainLabel(std::string_view text) {
+    constexpr size_t LONGEST = 63;
+    return !text.empty() && text.size() <= LONGEST && text.front() != '-' && text.back() != '-' &&
+           text.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-") == std::string_view::npos;
+}
+
+bool isEmailAddress(std::string_view text) {
+    const size_t at = text.find('@');
+    return at != std::string_view::npos && at > 0 && at + 1 < text.size() && at == text.rfind('@') &&
+           std::none_of(text.begin(), text.end(), [](unsigned char letter) { return letter <= ' '; });
+}
+
+std::optional<std::int64_t> parseInteger(std::string_view text) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace vuzido::server

@@ -1,0 +1,22 @@
+/// Checks on the texts that reach the server from outside.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vuzido::server {
+
+/// Well-formed UTF-8 without a NUL: what SQLite and JSON both carry unchanged.
+bool isCleanUtf8(std::string_view text);
+
+/// Lower-case letters, digits and inner dashes. A user name is one, because it heads the member's share link.
+bool isDomainLabel(std::string_view text);
+
+bool isEmailAddress(std::string_view text);
+
+/// The whole text as a decimal integer.
+std::optional<std::int64_t> parseInteger(std::string_view text);
+
+} // namespace vuzido::server

@@ -1,0 +1,48 @@
+// Starts the game in its page, and shows how far the loading has come or why it stopped.
+"use strict";
+
+(async () => {
+  const element = (id) => document.getElementById(id);
+  const show = (state) => (document.body.dataset.state = state);
+
+  function showProgress(fraction) {
+    const percent = Math.round(100 * Math.min(Math.max(fraction, 0), 1));
+    element("progress").style.setProperty("--done", `${percent}%`);
+    element("progress").setAttribute("aria-valuenow", percent);
+    element("status").textContent = `Loading... ${percent}%`;
+  }
+
+  // Turns a step's failure into words for the player, and keeps the cause for the console.
+  async function attempt(step, excuse) {
+    try {
+      return await step();
+    } catch (cause) {
+      throw new Error(excuse, { cause });
+    }
+  }
+
+  async function signIn() {
+    const settings = await Site.settings();
+    const { sid, username } = await Site.session(settings);
+    element("member").textContent = `Playing as ${username}`;
+    return { ...settings, sid, h: String(document.documentElement.clientHeight) };
+  }
+
+  element("retry").addEventListener("click", () => location.reload());
+  try {
+    if (!window.WebAssembly || !window.WebGL2RenderingContext)
+      throw new Error("This browser cannot run the game: it needs WebGL 2 and WebAssembly.");
+    const parameters = await attempt(signIn, "The server cannot be reached. Please check your connection.");
+    const canvas = element("game");
+    await attempt(
+      () => Vuzido.start({ program: "game", canvas, parameters, onProgress: showProgress }),
+      "The game could not be loaded.",
+    );
+    show("playing");
+    canvas.focus();
+  } catch (failure) {
+    console.error(failure.cause ?? failure);
+    element("status").textContent = failure.message;
+    show("failed");
+  }
+})();

@@ -1,0 +1,72 @@
+// What the hosting pages ask of the server: the settings for their program and, for the game, a session.
+//
+//     const parameters = await Site.settings();
+//     const { sid, username } = await Site.session(parameters);
+"use strict";
+
+const Site = (() => {
+  const TIMEOUT_MS = 15000;
+  const SESSION_KEY = "vuzido.site.sid";
+  const DEVICE_KEY = "vuzido.site.device";
+
+  // A browser that denies storage still gets to play, as a new player at each visit.
+  function recall(key) {
+    try {
+      return localStorage.getItem(key);
+    } catch {
+      return null;
+    }
+  }
+
+  function keep(key, value) {
+    try {
+      localStorage.setItem(key, value);
+    } catch {}
+    return value;
+  }
+
+  async function getJson(address) {
+    const response = await fetch(address, { cache: "no-store", signal: AbortSignal.timeout(TIMEOUT_MS) });
+    if (!response.ok) throw new Error(`The server answered with status ${response.status}.`);
+    return response.json();
+  }
+
+  function ask(settings, operation, fields) {
+    const query = new URLSearchParams({ fginit2: operation, GameID: settings["game-id"], ...fields });
+    return getJson(`${settings.server}?${query}`);
+  }
+
+  function deviceId() {
+    const bytes = crypto.getRandomValues(new Uint8Array(16));
+    const fresh = Array.from(bytes, (byte) => byte.toString(16).padStart(2, "0")).join("");
+    return recall(DEVICE_KEY) ?? keep(DEVICE_KEY, fresh);
+  }
+
+  // Null when the server refuses the session. A server that cannot be reached throws, and the session is kept.
+  async function resume(settings, sid) {
+    const profile = await ask(settings, "getdata", { sid });
+    return profile.error ? null : { sid, username: profile.Username };
+  }
+
+  async function register(settings) {
+    const fields = { RegType: "quick-reg", RefID: settings.founder, DeviceID: deviceId(), Firstname: "Player" };
+    const answer = await ask(settings, "register", fields);
+    if (answer.error) throw new Error(answer.error);
+    return keep(SESSION_KEY, answer.sid);
+  }
+
+  return {
+    // Of the page's own address only `dev` is taken: a link must not be able to send a session to another server.
+    async settings() {
+      const dev = new URLSearchParams(location.search).get("dev") ?? "";
+      return { ...(await getJson("settings.json")), dev };
+    },
+
+    async session(settings) {
+      const stored = recall(SESSION_KEY);
+      const session = (stored && (await resume(settings, stored))) || (await resume(settings, await register(settings)));
+      if (!session) throw new Error("The server refused the new session.");
+      return session;
+    },
+  };
+})();
