@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-namespace vuzido {
+namespace pugi {
+class xml_node;
+}
 
-class Xml;
+namespace vuzido {
 
 struct SpeechVO final {
     /// 0 to 3 are the playable characters, 4 is the sorcerer.
@@ -21,7 +23,7 @@ struct CutSceneVO final {
     int interlocutor = 0;
 
     /// Reads a `cut_scene` element.
-    static CutSceneVO read(const Xml& element);
+    static CutSceneVO read(const pugi::xml_node& element);
     /// The `cut_scene` element that `read` reads back.
     std::string xml() const;
 };

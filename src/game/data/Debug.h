@@ -11,6 +11,8 @@ struct Debug final {
     static void init(bool distribution = true);
     /// Puts back the defaults of a development build.
     static void reset();
+    /// Logs what the program runs on.
+    static void logSystem();
 
     static inline bool SCENE_LOGGER = false;      ///< The on-screen log window.
     static inline bool SHOW_PROFILE = true;       ///< A home-page button that opens the profile popup.

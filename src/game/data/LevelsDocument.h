@@ -26,7 +26,7 @@ struct LevelRecord final {
     std::vector<CutSceneVO> cutScenes;
     std::string data = "0";
 
-    /// The level as the game plays it.
+    /// The same level with its texts read as numbers; one that is none gives 0.
     LevelVO toLevelVO() const;
 };
 

@@ -1,8 +1,7 @@
 #pragma once
 
-/// Numbers as the player reads them, and as the game's documents write them.
+/// Numbers as the player reads them.
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,6 +14,6 @@ std::string numberFormat(double num, int length);
 std::string addSeperator(double num, std::string_view sep = " ");
 
 /// The nearest whole number, with its last `roundValue` digits made zeros.
-std::int64_t round(double value, int roundValue);
+double round(double value, int roundValue);
 
 } // namespace vuzido::NumberUtils

@@ -16,7 +16,7 @@ class Properties final {
 public:
     static Properties& getInstance();
 
-    /// False, with nothing changed, when the text is not a markup document.
+    /// False, with nothing changed, when the text is not markup with the root `data`.
     [[nodiscard]] bool init(std::string_view document);
 
     const std::vector<MapSceneVO>& aMapScenes() const { return _mapScenes; }

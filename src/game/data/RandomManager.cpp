@@ -1,7 +1,9 @@
 #include "game/data/RandomManager.h"
 
+#include "platform/logger/Log.h"
+#include "platform/runtime/Random.h"
+
 #include <optional>
-#include <random>
 #include <stdexcept>
 
 namespace vuzido {
@@ -10,14 +12,19 @@ namespace {
 constexpr std::uint32_t NEXT_SEED_STEP = 10;
 
 std::uint32_t currentSeed = 0;
-// The standard fixes this engine's sequence but not that of its distributions, so those are not used.
-std::optional<std::mt19937> engine;
+std::optional<Random> generator;
+
+Random& seeded() {
+    if (!generator)
+        throw std::logic_error("UNDEFINED RANDOM SEED");
+    return *generator;
+}
 
 } // namespace
 
 void RandomManager::reset() {
     currentSeed = 0;
-    engine.reset();
+    generator.reset();
 }
 
 std::uint32_t RandomManager::seed() {
@@ -26,7 +33,8 @@ std::uint32_t RandomManager::seed() {
 
 void RandomManager::setSeed(std::uint32_t seed) {
     currentSeed = seed;
-    engine.emplace(seed);
+    generator.emplace(seed);
+    log("SEED : {}", seed);
 }
 
 void RandomManager::nextSeed() {
@@ -34,18 +42,15 @@ void RandomManager::nextSeed() {
 }
 
 double RandomManager::random() {
-    if (!engine)
-        throw std::logic_error("UNDEFINED RANDOM SEED");
-    return static_cast<double>((*engine)()) / (std::mt19937::max() + 1.0);
+    return seeded().number();
 }
 
 int RandomManager::integer(int min, int max) {
-    const double span = max > min ? static_cast<double>(max) - min : 0;
-    return static_cast<int>(min + std::floor(random() * span));
+    return seeded().integer(min, max);
 }
 
 bool RandomManager::boolean(double chance) {
-    return random() < chance;
+    return seeded().chance(chance);
 }
 
 } // namespace vuzido
