@@ -1,3 +1,4 @@
+#include "bake/Baker.h"
 #include "bake/Preview.h"
 #include "bake/image/Codec.h"
 
@@ -27,21 +28,39 @@ void describePreview(CLI::App& command, PreviewOptions& options, fs::path& outpu
     command.add_flag("--bare", options.bare, "The first texture alone, on transparency");
 }
 
+Cache openCache(const fs::path& root) {
+    const char* folder = std::getenv("VUZIDO_BAKE_CACHE");
+    return Cache(folder && *folder ? folder : root / "build/bake-cache");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     CLI::App app("Turns the sources under assets/ into the game's files.");
+    app.footer("Work is kept in build/bake-cache, or in the folder that VUZIDO_BAKE_CACHE names.");
     app.require_subcommand(1);
     fs::path root, output;
     app.add_option("--root", root, "The project's folder");
+    CLI::App* all = app.add_subcommand("all", "Bakes everything");
+    CLI::App* files = app.add_subcommand("files", "Bakes what the game loads as it runs");
+    CLI::App* resources = app.add_subcommand("resources", "Bakes what is built into the program");
+    for (CLI::App* command : {all, files, resources})
+        command->add_option("-o,--output", output, "The folder to bake into, instead of build/assets");
     PreviewOptions previewOptions;
-    CLI::App* previewCommand = app.add_subcommand("preview", "Draws a labelled contact sheet");
-    describePreview(*previewCommand, previewOptions, output);
+    CLI::App* contactSheet = app.add_subcommand("preview", "Draws a labelled contact sheet");
+    describePreview(*contactSheet, previewOptions, output);
     CLI11_PARSE(app, argc, argv);
 
     try {
-        Library library(Project{fs::canonical(root.empty() ? findRoot() : root)});
-        writeFile(output, encodeExactPng(preview(library, previewOptions)));
+        root = fs::canonical(root.empty() ? findRoot() : root);
+        Library library(Project{root});
+        Baker baker(library, openCache(root), output.empty() ? root / "build/assets" : output);
+        if (*contactSheet)
+            writeFile(output, encodeExactPng(preview(library, previewOptions)));
+        if (*all || *resources)
+            baker.bakeResources();
+        if (*all || *files)
+            baker.bakeFiles();
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;

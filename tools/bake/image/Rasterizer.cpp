@@ -47,4 +47,8 @@ Image rasterize(const std::string& svg, int width, int height) {
     return image;
 }
 
+std::string rasterizerVersion() {
+    return std::string(LIBRSVG_VERSION " ") + cairo_version_string();
+}
+
 } // namespace vuzido::bake
