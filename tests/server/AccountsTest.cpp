@@ -1,0 +1,147 @@
+#include "server/support/Files.h"
+#include "support/LocalBackend.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace vuzido {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class Accounts : public testing::Test {
+protected:
+    static Form registration(const Form& changes = {}) {
+        Form form{{"RefID", "1"},
+                  {"Email", "bob@example.org"},
+                  {"Firstname", "Bob"},
+                  {"Lastname", "Baker"},
+                  {"Password", "pw"}};
+        for (const auto& [name, value] : changes) {
+            form.set(name, value);
+        }
+        return form;
+    }
+
+    Json logIn(const std::string& name, const std::string& password) {
+        return network.ask("login", {{"Username", name}, {"Password", password}});
+    }
+
+    Json referral() {
+        return *Json::parse(
+            network.answer({.url = "api/remote-tarvo.php?act=get-last-redirected-software-visitor-by-ip"}).body);
+    }
+
+    LocalBackend network;
+};
+
+TEST_F(Accounts, AMemberLogsInByEitherNameWithTheRightPasswordOnly) {
+    network.addMember("Ann@example.org", "secret");
+    for (const char* name : {"ann", "ANN", " ann@EXAMPLE.org "}) {
+        const Json profile = network.profile(logIn(name, "secret")["sid"].text());
+        EXPECT_EQ(profile["MembersName"].text(), "Ann Archer") << name;
+        EXPECT_EQ(profile["ReferrersName"].text(), "Gallant");
+        EXPECT_EQ(profile["MemberPoints"].integer(), 5);
+    }
+    EXPECT_TRUE(logIn("gallant", network.backend().founderPassword()).has("sid"));
+
+    EXPECT_TRUE(logIn("ann", "Secret").has("error"));
+    EXPECT_TRUE(logIn("' OR 1=1 --", "secret").has("error"));
+    EXPECT_TRUE(logIn(network.profile(network.addDevice())["Username"].text(), "any").has("error"));
+}
+
+TEST_F(Accounts, UserNamesAreUniqueAndFitInAShareLink) {
+    for (const char* email : {"A.n_n@one.org", "ann@two.org", "é@three.org"}) {
+        EXPECT_THAT(network.profile(network.addMember(email, "pw"))["Username"].text(),
+                    testing::MatchesRegex("(ann|player)(-[0-9a-f]{6})?"));
+    }
+}
+
+TEST_F(Accounts, LoggingOutEndsOneSessionAndNeverFails) {
+    const std::string first = network.addMember("ann@example.org", "secret");
+    const std::string second = logIn("ann", "secret")["sid"].text();
+    for (const std::string& sid : {first, first, std::string()}) {
+        EXPECT_FALSE(network.ask("logout", {{"sid", sid}}).has("error"));
+    }
+    EXPECT_TRUE(network.profile(first).has("error"));
+    EXPECT_FALSE(network.profile(second).has("error"));
+}
+
+TEST_F(Accounts, ADeviceKeepsItsProgressUntilAndThroughItsFullRegistration) {
+    const std::string device = network.addDevice();
+    network.ask("savedata", {{"sid", device}}, Form{{"MembersProfile", "progress"}});
+    EXPECT_EQ(network.profile(network.addDevice())["MembersProfile"].text(), "progress");
+
+    const Json member = network.profile(network.ask("register", registration({{"sid", device}}))["sid"].text());
+    EXPECT_EQ(member["Username"].text(), "bob");
+    EXPECT_EQ(member["MembersProfile"].text(), "progress");
+
+    // From now on the password is the only way in.
+    EXPECT_TRUE(network.profile(device).has("error"));
+    EXPECT_EQ(network.profile(network.addDevice())["MembersProfile"].text(), "");
+}
+
+TEST_F(Accounts, RegisteringWithAMembersSessionLeavesThatMemberAlone) {
+    const std::string ann = network.addMember("ann@example.org", "secret");
+    EXPECT_TRUE(network.ask("register", registration({{"sid", ann}})).has("sid"));
+    EXPECT_EQ(network.profile(ann)["MembersEmail"].text(), "ann@example.org");
+}
+
+TEST_F(Accounts, ARefusedRegistrationLeavesNothingBehind) {
+    network.addMember("ann@example.org", "secret");
+    const Form faults[] = {
+        {{"Email", "ANN@example.org"}},
+        {{"Email", "gallant"}},
+        {{"RefID", "99"}},
+        {{"RefID", "one"}},
+        {{"Password", ""}},
+        {{"Firstname", "  "}},
+        {{"Firstname", std::string(500, 'x')}},
+        {{"Lastname", "\xC3("}},
+        {{"Lastname", std::string("a\0b", 3)}},
+        {{"GameID", std::string(32, '0')}},
+        {{"RegType", "quick-reg"}, {"RefID", "nobody"}, {"DeviceID", std::string(32, 'd')}},
+        {{"RegType", "quick-reg"}, {"RefID", "ann"}, {"DeviceID", "1"}},
+    };
+    for (const Form& fault : faults) {
+        EXPECT_TRUE(network.ask("register", registration(fault)).has("error")) << fault.encode();
+    }
+    EXPECT_TRUE(network.ask("unregister", registration()).has("error"));
+
+    network.ask("register", registration());
+    EXPECT_EQ(network.ask("checkreferrer", {{"RefUsername", "bob"}})["RefID"].integer(), 3);
+}
+
+TEST_F(Accounts, AVisitToAShareLinkIsReportedUntilItHasLedToARegistration) {
+    network.addMember("ann@example.org", "secret");
+    network.visitShareLink("nobody");
+    EXPECT_EQ(referral()["result"].text(), "false");
+
+    const server::Response visit = network.backend().handle({.target = "/?swzg", .host = "Ann.localhost:8080"});
+    EXPECT_EQ(visit.headers.at("Location"), "http://localhost:8080/");
+    network.addDevice(std::string(32, 'p'), "gallant");
+    EXPECT_EQ(referral()["result"].text(), "true");
+    EXPECT_EQ(referral()["info"]["ReferrerUsername"].text(), "ann");
+
+    network.addDevice(std::string(32, 'd'), "ann");
+    EXPECT_EQ(referral()["result"].text(), "false");
+}
+
+TEST_F(Accounts, NoSecretIsStoredInTheClear) {
+    const std::string deviceId(32, 'd');
+    const std::string secrets[] = {"correct horse", network.addMember("ann@example.org", "correct horse"), deviceId,
+                                   network.addDevice(deviceId), network.backend().founderPassword()};
+    std::string stored;
+    for (const auto& file : std::filesystem::directory_iterator(network.folder() / "data")) {
+        stored += server::readFile(file.path()).value();
+    }
+    EXPECT_THAT(stored, HasSubstr("$argon2id$"));
+    for (const std::string& secret : secrets) {
+        EXPECT_THAT(stored, Not(HasSubstr(secret)));
+    }
+}
+
+} // namespace
+} // namespace vuzido

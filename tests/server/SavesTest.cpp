@@ -1,0 +1,129 @@
+#include "support/LocalBackend.h"
+
+#include <gtest/gtest.h>
+#include <md5.h>
+
+namespace vuzido {
+namespace {
+
+std::string md5(const std::string& text) {
+    char digest[MD5_DIGEST_STRING_LENGTH];
+    return MD5Data(reinterpret_cast<const uint8_t*>(text.data()), text.size(), digest);
+}
+
+class Saves : public testing::Test {
+protected:
+    Json save(Form fields) {
+        if (!fields.find("MembersProfile")) {
+            fields.set("MembersProfile", "progress");
+        }
+        return network.ask("savedata", {{"sid", ann}}, fields);
+    }
+
+    int entriesAfter(int stars, int difficulty) {
+        return save({{"PrizeStars", std::to_string(stars)},
+                     {"PrizeStarsLevel", std::to_string(difficulty)}})["PrizeEntries"]
+            .integer();
+    }
+
+    int points(const std::string& sid) { return network.profile(sid)["MemberPoints"].integer(); }
+
+    /// World 10, scene 2.
+    Form claim() {
+        const std::string game = network.settings().get("game-id");
+        const std::string created = network.profile(ann)["sessionCreated"].text();
+        return {{"Bid", "83"},
+                {"MemberPoints", "10"},
+                {"SponsorPoints", "10"},
+                {"Bonus", md5(game + "a10a2a10a83")},
+                {"Z", md5(created + game + ann + "1083210" + network.settings().get("signing-key"))}};
+    }
+
+    LocalBackend network;
+    const std::string bob = network.addMember("bob@example.org", "pw");
+    const std::string ann = network.addMember("ann@example.org", "pw", "Ann", "Archer", "bob");
+};
+
+TEST_F(Saves, EveryTwelfthStarEarnsAnEntryInItsWeek) {
+    EXPECT_EQ(entriesAfter(11, 1), 0);
+    EXPECT_EQ(entriesAfter(1, 4), 1);
+    EXPECT_EQ(entriesAfter(23, 4), 2);
+    network.passDays(7);
+    EXPECT_EQ(network.profile(ann)["PrizeEntries"].integer(), 0);
+    EXPECT_EQ(entriesAfter(1, 2), 1);
+    EXPECT_EQ(network.profile(ann)["PrizeStarsLevel4"].integer(), 24);
+}
+
+TEST_F(Saves, PointsAreSpentDownToZeroAndNoFurther) {
+    const auto spend = [&](const char* amount) {
+        return !network.ask("savedata", {{"sid", ann}}, Form{{"SpentPoints", amount}}).has("error");
+    };
+    save({{"Score", "900"}});
+    save({{"Score", "40"}});
+    network.grantPoints("ann", 7);
+    EXPECT_FALSE(spend("13"));
+    EXPECT_FALSE(spend("-1"));
+    EXPECT_TRUE(spend("12"));
+    EXPECT_FALSE(spend("1"));
+
+    const Json profile = network.profile(ann);
+    EXPECT_EQ(profile["MemberPoints"].integer(), 0);
+    EXPECT_EQ(profile["MembersProfile"].text(), "progress");
+    EXPECT_EQ(profile["TopScore"].integer(), 900);
+}
+
+TEST_F(Saves, AClaimPaysBothFriendsOnceAndOnlyWhenItChecks) {
+    for (const auto& [name, value] : Form{{"Z", md5("")}, {"Bonus", md5("")}, {"Bid", "84"}, {"MemberPoints", "99"}}) {
+        Form forged = claim();
+        forged.set(name, value);
+        forged.set("MembersProfile", name);
+        save(forged);
+        EXPECT_EQ(points(ann), 5) << name;
+        EXPECT_EQ(network.profile(ann)["MembersProfile"].text(), name);
+    }
+    Form greedy = claim();
+    greedy.set("SponsorPoints", "1000");
+    save(greedy);
+    EXPECT_EQ(points(bob), 5);
+
+    EXPECT_TRUE(save(claim())["MatchingPrizePaid"].truthy());
+    EXPECT_FALSE(save(claim())["MatchingPrizePaid"].truthy());
+    EXPECT_EQ(points(ann), 15);
+    EXPECT_EQ(points(bob), 15);
+}
+
+TEST_F(Saves, PrizesStayUnannouncedUntilTheirOwnerReportsThem) {
+    network.grantPrize("ann", {.type = "gems", .prize = "300"});
+    network.grantPrize("ann", {.type = "physical", .prize = "A kite", .image = "kite.png", .from = "Cy"});
+    network.grantPrize("bob", {.type = "gems", .prize = "50"});
+    save({{"RecentWeeklyPrizesReceived", ""}});
+    save({{"RecentWeeklyPrizesReceived", "2,3"}});
+
+    EXPECT_EQ(network.profile(ann)["RecentWeeklyPrizes"].dump(),
+              R"([{"id":1,"image":"","notified":0,"prize":"300","type":"gems"}])");
+    EXPECT_EQ(network.profile(ann)["RecentWeeklyMatchingPrizes"].dump(),
+              R"([{"from":"Cy","id":2,"image":"kite.png","notified":1,"prize":"A kite","type":"physical"}])");
+    EXPECT_EQ(network.profile(bob)["RecentWeeklyPrizes"].items().at(0)["notified"].integer(), 0);
+}
+
+TEST_F(Saves, OneBadFieldRefusesTheWholeSave) {
+    const std::string before = network.profile(ann).dump();
+    const Form faults = {{"MembersProfile", ""},
+                         {"MembersProfile", "\xED\xA0\x80"},
+                         {"MembersProfile", std::string(300'000, 'x')},
+                         {"Score", "NaN"},
+                         {"PrizeStars", "-3"},
+                         {"PrizeStarsLevel", "5"},
+                         {"Bid", "81"},
+                         {"RecentWeeklyPrizesReceived", "1,x"}};
+    for (const auto& [name, value] : faults) {
+        Form fields{{"SpentPoints", "1"}, {"Score", "70"}, {"PrizeStars", "3"}, {"PrizeStarsLevel", "1"}};
+        fields.set(name, value);
+        EXPECT_TRUE(save(fields).has("error")) << name;
+    }
+    EXPECT_TRUE(network.ask("savedata", {{"sid", "stale"}}, Form{{"MembersProfile", "x"}}).has("error"));
+    EXPECT_EQ(network.profile(ann).dump(), before);
+}
+
+} // namespace
+} // namespace vuzido

@@ -1,0 +1,72 @@
+#include "support/LocalBackend.h"
+
+#include <stdexcept>
+
+namespace vuzido {
+
+namespace {
+
+std::string sessionOf(const Json& answer) {
+    if (answer.has("error")) {
+        throw std::runtime_error("the registration was refused: " + answer["error"].text());
+    }
+    return answer["sid"].text();
+}
+
+} // namespace
+
+LocalBackend::LocalBackend() : _backend(options()) {}
+
+server::Options LocalBackend::options() const {
+    server::Options options;
+    options.dataFolder = _folder / "data";
+    options.levelsFile = _folder / "levels.xml";
+    options.siteFolders.insert(options.siteFolders.begin(), _folder / "site");
+    options.founder = FOUNDER;
+    options.throwaway = true;
+    options.now = [this] { return _now; };
+    return options;
+}
+
+HttpResponse LocalBackend::answer(const HttpRequest& request) {
+    server::Request incoming{.target = '/' + request.url, .host = HOST};
+    if (Url::isWeb(request.url)) {
+        const std::string address = request.url.substr(request.url.find("//") + 2);
+        const size_t slash = address.find('/');
+        incoming.host = address.substr(0, slash);
+        incoming.target = slash == std::string::npos ? "/" : address.substr(slash);
+    }
+    if (request.form) {
+        incoming.method = "POST";
+        incoming.body = request.form->encode();
+    }
+    server::Response response = _backend.handle(incoming);
+    return {.status = static_cast<int>(response.status), .body = std::move(response.body)};
+}
+
+Json LocalBackend::ask(const std::string& operation, Form query, std::optional<Form> body) {
+    query.set("fginit2", operation);
+    if (!query.find("GameID")) {
+        query.set("GameID", settings().get("game-id"));
+    }
+    return Json::parse(answer({.url = Url::withQuery("api/", query), .form = std::move(body)}).body).value();
+}
+
+std::string LocalBackend::addMember(const std::string& email, const std::string& password, const std::string& firstName,
+                                    const std::string& lastName, const std::string& referrer) {
+    return sessionOf(ask("register", {{"RefID", ask("checkreferrer", {{"RefUsername", referrer}})["RefID"].text()},
+                                      {"Email", email},
+                                      {"Firstname", firstName},
+                                      {"Lastname", lastName},
+                                      {"Password", password}}));
+}
+
+std::string LocalBackend::addDevice(const std::string& deviceId, const std::string& referrer) {
+    return sessionOf(ask("register", {{"RegType", "quick-reg"}, {"RefID", referrer}, {"DeviceID", deviceId}}));
+}
+
+void LocalBackend::visitShareLink(const std::string& username) {
+    answer({.url = "http://" + username + '.' + HOST});
+}
+
+} // namespace vuzido
