@@ -1,5 +1,8 @@
 #include "game/data/Settings.h"
 
+#include "platform/logger/outputs/DesktopConsoleLogger.h"
+#include "platform/logger/outputs/InspectorLogger.h"
+
 namespace vuzido {
 namespace {
 
@@ -58,6 +61,8 @@ void Settings::load(const Form& given) {
     if (settings.mailScript.empty()) {
         settings.mailScript = settings.server + "mail.php";
     }
+    DesktopConsoleLogger::channel = settings.consoleChannel;
+    InspectorLogger::channel = settings.inspectorChannel;
     current() = std::move(settings);
 }
 

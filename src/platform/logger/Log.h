@@ -13,12 +13,14 @@
 
 namespace vuzido {
 
+class Sprite;
+
 template <LogLevel level>
 struct LogFunction {
     template <class... Args>
     void operator()(fmt::format_string<Args...> format, Args&&... args) const {
         if (EveryWhereLogger::enabled) {
-            EveryWhereLogger::write(level, fmt::format(format, std::forward<Args>(args)...));
+            EveryWhereLogger::writeText(level, fmt::format(format, std::forward<Args>(args)...));
         }
     }
 
@@ -26,7 +28,7 @@ struct LogFunction {
     requires std::is_class_v<Source>
     void operator()(const Source& source, fmt::format_string<Args...> format, Args&&... args) const {
         if (EveryWhereLogger::enabled) {
-            EveryWhereLogger::write(level, fmt::format(format, std::forward<Args>(args)...), &typeid(source));
+            EveryWhereLogger::writeText(level, fmt::format(format, std::forward<Args>(args)...), &typeid(source));
         }
     }
 };
@@ -39,5 +41,8 @@ inline constexpr LogFunction<LogLevel::Error> error;
 inline void enableLogger(bool enabled = true) {
     EveryWhereLogger::enabled = enabled;
 }
+
+/// Shows the on-screen panel in `parent`, and sends messages to it from now on.
+void addLogger(Sprite& parent, double x = 0, double y = 0, bool opened = true);
 
 } // namespace vuzido

@@ -1,0 +1,49 @@
+#include "platform/hosts/native/LocalFiles.h"
+
+#include "platform/runtime/Strings.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace vuzido {
+
+namespace fs = std::filesystem;
+
+bool isRelativeAddress(std::string_view address) {
+    return !address.starts_with("//") && !contains(address.substr(0, address.find_first_of("/?#")), ":");
+}
+
+HttpResponse readLocalFile(const std::string& root, const HttpRequest& request) {
+    const std::string name = Url::decode(Url::withoutQuery(request.url));
+    const fs::path relative = fs::path(name).lexically_normal();
+    const bool leavesRoot = relative.is_absolute() || (!relative.empty() && *relative.begin() == "..");
+    if (!isRelativeAddress(request.url) || leavesRoot || name.find('\0') != std::string::npos) {
+        return HttpResponse::failure("not a file of the game", true);
+    }
+    if (request.form) {
+        return {.status = 405};
+    }
+
+    const fs::path path = root / relative;
+    std::error_code missing;
+    if (const auto size = fs::file_size(path, missing); !missing && size > request.maxBytes) {
+        return HttpResponse::failure("the answer is too long");
+    }
+    auto content = readWholeFile(path);
+    return content ? HttpResponse{200, std::move(*content)} : HttpResponse{404};
+}
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+    std::error_code failure;
+    const auto size = fs::file_size(path, failure);
+    if (failure) {
+        return std::nullopt;
+    }
+    std::string content(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(content.data(), std::ssize(content))) {
+        return std::nullopt;
+    }
+    return content;
+}
+
+} // namespace vuzido
