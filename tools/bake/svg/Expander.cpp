@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <sstream>
+#include <utility>
 
 namespace vuzido::bake {
 namespace {
@@ -82,6 +83,8 @@ private:
             children(caller->call, into, caller->scope, caller->outer);
         else if (name == "key")
             key(node, scope);
+        else if (name == "rig")
+            rig(node, into, scope, caller);
         else if (name == "lettering")
             lettering(node, into, scope);
         else if (name == "style")
@@ -133,6 +136,16 @@ private:
                 throw std::runtime_error(fmt::format("<{}> has no parameter \"{}\"", node.name(), attribute.name()));
             copy(attribute, group, scope);
         }
+    }
+
+    /// Keeps the keys and parts inside to themselves, so that the figures of one picture can be posed differently.
+    void rig(pugi::xml_node node, pugi::xml_node into, const Scope& scope, const Caller* caller) {
+        Rig outer = std::exchange(_rig, Rig(_texture.time, _texture.loops));
+        pugi::xml_node group = into.append_child("g");
+        children(node, group, scope, caller);
+        _rig.pose(group);
+        _rig.checkAllPartsFound();
+        _rig = std::move(outer);
     }
 
     void key(pugi::xml_node node, const Scope& scope) {
