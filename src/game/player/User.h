@@ -139,7 +139,7 @@ public:
     static bool checkPrizes();
     /// A picture address from the profile; empty when the member has no picture of their own.
     static std::string getAvatarURL(bool referer = true, bool round = false);
-    /// The same for an `Avatar` type, with a default picture in place of none.
+    /// The same with a default picture in place of none. Types: 0 the player, 1 round, 2 the referrer, 3 round.
     static std::string getAvatarURLFromType(int type);
 };
 
