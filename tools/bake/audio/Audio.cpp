@@ -1,8 +1,8 @@
-#include "Audio.h"
+#include "bake/audio/Audio.h"
 
-#include "Mp3.h"
-#include "Recipe.h"
-#include "Score.h"
+#include "bake/audio/Mp3.h"
+#include "bake/audio/Recipe.h"
+#include "bake/audio/Score.h"
 
 #include <fstream>
 #include <stdexcept>

@@ -1,6 +1,6 @@
-#include "Chord.h"
+#include "bake/audio/Chord.h"
 
-#include "Statement.h"
+#include "bake/audio/Statement.h"
 
 #include <cctype>
 #include <map>

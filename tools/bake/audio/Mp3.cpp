@@ -1,4 +1,4 @@
-#include "Mp3.h"
+#include "bake/audio/Mp3.h"
 
 #include <lame/lame.h>
 

@@ -3,7 +3,7 @@
 /// MP3 coding with LAME. The file opens with the header that tells a player how many samples of padding to drop at
 /// either end, without which a loop would have a gap and an effect would sound late.
 
-#include "Waveform.h"
+#include "bake/audio/Waveform.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "Orchestra.h"
+#include "bake/audio/Orchestra.h"
 
 #include <fluidsynth.h>
 #include <fmt/core.h>

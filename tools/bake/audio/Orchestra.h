@@ -2,7 +2,7 @@
 
 /// Plays notes on the General MIDI instruments of the FluidR3 sound font, in a small hall.
 
-#include "Waveform.h"
+#include "bake/audio/Waveform.h"
 
 #include <vector>
 

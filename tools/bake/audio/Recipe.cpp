@@ -1,6 +1,6 @@
-#include "Recipe.h"
+#include "bake/audio/Recipe.h"
 
-#include "Orchestra.h"
+#include "bake/audio/Orchestra.h"
 
 #include <fmt/core.h>
 

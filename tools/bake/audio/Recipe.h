@@ -3,8 +3,8 @@
 /// A sound effect mixed from layers: gliding tones, swept noise and notes of real instruments.
 /// docs/art.md has the notation.
 
-#include "Statement.h"
-#include "Waveform.h"
+#include "bake/audio/Statement.h"
+#include "bake/audio/Waveform.h"
 
 namespace vuzido::bake {
 

@@ -1,4 +1,4 @@
-#include "Score.h"
+#include "bake/audio/Score.h"
 
 #include <fmt/core.h>
 

@@ -2,9 +2,9 @@
 
 /// A tune written as sections of bars, one line a voice, over a line of chords. docs/art.md has the notation.
 
-#include "Chord.h"
-#include "Orchestra.h"
-#include "Statement.h"
+#include "bake/audio/Chord.h"
+#include "bake/audio/Orchestra.h"
+#include "bake/audio/Statement.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "Statement.h"
+#include "bake/audio/Statement.h"
 
 #include <fmt/core.h>
 

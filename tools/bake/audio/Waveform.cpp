@@ -1,4 +1,4 @@
-#include "Waveform.h"
+#include "bake/audio/Waveform.h"
 
 #include <algorithm>
 #include <cmath>
