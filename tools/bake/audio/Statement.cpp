@@ -1,9 +1,10 @@
 #include "bake/audio/Statement.h"
 
+#include "bake/support/Text.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <sstream>
 #include <stdexcept>
 
@@ -38,13 +39,11 @@ double Statement::number(const std::string& option, double fallback, Range range
 }
 
 double Statement::toNumber(const std::string& text, Range range) const {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto parsed = std::from_chars(text.data(), end, value);
-    if (parsed.ec != std::errc() || parsed.ptr != end || !(value >= range.least && value <= range.most)) {
+    const auto value = parseNumber(text);
+    if (!value || !(*value >= range.least && *value <= range.most)) {
         fail(fmt::format("'{}' is not a number from {} to {}", text, range.least, range.most));
     }
-    return value;
+    return *value;
 }
 
 int Statement::toKey(const std::string& noteName) const {
