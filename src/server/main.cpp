@@ -19,7 +19,7 @@ struct Grant {
     int points = 0;
     int gems = 0;
     std::string physical;
-    std::string image;
+    std::string image = "site/prize.png";
     std::string from;
 };
 
@@ -52,7 +52,9 @@ CLI::App* describeGranting(CLI::App& app, Grant& grant) {
     gift->add_option("--gems", grant.gems, "A prize of gems")->check(positive);
     CLI::Option* physical = gift->add_option("--physical", grant.physical, "A physical prize, by its title");
 
-    command->add_option("--image", grant.image, "The address of the physical prize's picture")->needs(physical);
+    command->add_option("--image", grant.image, "The address of the physical prize's picture")
+        ->needs(physical)
+        ->capture_default_str();
     command->add_option("--from", grant.from, "The friend who won it too, which makes it a matching prize")
         ->excludes(points);
     return command;

@@ -35,9 +35,12 @@ void Baker::bakeFiles() {
             writeFile(_output / plan.folder / (plan.name + ".xml"), atlas.description);
         });
     }
-    for (const Drawing& avatar : readDrawings(_library, _project.art() / "avatar", 1))
-        jobs.push_back(
-            [this, avatar] { writeFile(_output / "avatar" / (avatar.name + ".png"), bakePicture(avatar, false)); });
+    for (const char* folder : {"avatar", "site"}) {
+        for (const Drawing& picture : readDrawings(_library, _project.art() / folder, 1))
+            jobs.push_back([this, folder, picture] {
+                writeFile(_output / folder / (picture.name + ".png"), bakePicture(picture, false));
+            });
+    }
     for (const fs::path& document : filesBelow(_project.assets() / "xml")) {
         jobs.push_back([this, document] {
             _library.open(document); // a document that is not well-formed stops the build here

@@ -50,7 +50,7 @@ struct Settings final {
     std::string networkDomain = "localhost";
     /// The same for the games site, where share links lead.
     std::string gamesDomain = "localhost";
-    std::string gameIcon = "http://localhost/icon.png";
+    std::string gameIcon = "http://localhost/site/icon.png";
     std::string iosStorePage = "https://apps.apple.com/";
     std::string androidStorePage = "https://play.google.com/store/games";
     std::string tweetPage = "https://twitter.com/intent/tweet";

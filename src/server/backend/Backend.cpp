@@ -116,7 +116,7 @@ Form Backend::clientSettings(const std::string& host) const {
             {"signing-key", _options.signingKey},
             {"games-domain", gamesDomain(host)},
             {"network-domain", gamesDomain(host)},
-            {"game-icon", site + "icon.png"},
+            {"game-icon", site + "site/icon.png"},
             {"test-page", site}};
 }
 
