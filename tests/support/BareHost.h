@@ -1,0 +1,63 @@
+/// A host without screen or sound, for code that needs only a clock, a store and a network.
+///
+///     BareHost host;
+///     host.restart();      // a new runtime on the same store
+///     host.pass(1500);
+#pragma once
+
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/host/Host.h"
+
+#include <map>
+
+namespace vuzido {
+
+class BareHost final : public Host, private Device, private HttpClient, private MessageChannel, private Storage {
+public:
+    BareHost() { restart(); }
+
+    void restart() { _runtime.emplace(*this); }
+    /// Steps the clock through this much game time.
+    void pass(double milliseconds);
+
+    std::map<std::string, std::string, std::less<>> stored;
+    std::vector<HttpRequest> requests;
+    std::vector<std::string> traced;
+    /// Answers the requests; at first there is no network.
+    std::function<HttpResponse(const HttpRequest&)> respond = [](const HttpRequest&) {
+        return HttpResponse::failure("no network");
+    };
+
+private:
+    Device& device() override { return *this; }
+    HttpClient& http() override { return *this; }
+    MessageChannel& messages() override { return *this; }
+    Storage& storage() override { return *this; }
+    const Form& parameters() const override { return _parameters; }
+    Audio& audio() override;
+    PictureDecoder& pictures() override;
+    Window& window() override;
+
+    const DeviceFacts& facts() const override { return _facts; }
+    bool networkReachable() override { return true; }
+    double epochMs() override { return 0; }
+    std::uint64_t entropy() override { return ++_entropy; }
+    std::string md5(std::string_view text) override;
+    void trace(std::string_view line) override { traced.emplace_back(line); }
+
+    std::unique_ptr<HttpTransfer> send(const HttpRequest& request, Completion onDone) override;
+
+    void send(std::string_view, std::string_view) override {}
+    bool listen(std::string_view, Receiver) override { return false; }
+
+    std::optional<std::string> load(std::string_view name) override;
+    bool save(std::string_view name, std::string_view content) override;
+    void setAside(std::string_view name) override { stored.erase(std::string(name)); }
+
+    Form _parameters;
+    DeviceFacts _facts;
+    std::uint64_t _entropy = 0;
+    std::optional<Runtime> _runtime;
+};
+
+} // namespace vuzido
