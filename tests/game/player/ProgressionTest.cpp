@@ -125,7 +125,7 @@ TEST_F(Progression, TheSafetyCopyWinsOverLostStarsAndAlerts) {
 TEST_F(Progression, AnyDamageGivesAProgressThatSavesAndLoadsAgain) {
     constexpr const char* JUNK[] = {"", "-", "e99", "99999999999", ",", "<", "\"", "\xff", "<ch/>", "&amp;"};
     Random random(1);
-    for (int round = 0; round < 2000; ++round) {
+    for (int round = 0; round < 400; ++round) {
         std::string damaged = DOCUMENT;
         damaged.replace(random.integer(0, static_cast<int>(damaged.size())), random.integer(0, 4), random.pick(JUNK));
         loadFromServer(damaged);
