@@ -1,4 +1,4 @@
-#include "server/support/Files.h"
+#include "platform/runtime/Files.h"
 #include "support/LocalBackend.h"
 
 #include <gmock/gmock.h>
@@ -135,7 +135,7 @@ TEST_F(Accounts, NoSecretIsStoredInTheClear) {
                                    network.addDevice(deviceId), network.backend().founderPassword()};
     std::string stored;
     for (const auto& file : std::filesystem::directory_iterator(network.folder() / "data")) {
-        stored += server::readFile(file.path()).value();
+        stored += readFile(file.path()).value();
     }
     EXPECT_THAT(stored, HasSubstr("$argon2id$"));
     for (const std::string& secret : secrets) {

@@ -1,9 +1,9 @@
 // vuzido-server as a process, over real sockets.
 
+#include "platform/runtime/Files.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Url.h"
 #include "server/backend/Options.h"
-#include "server/support/Files.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -158,7 +158,7 @@ TEST_F(Program, FilesArriveCompressedAndTypedAndAbuseStopsNothing) {
     const auto page = client->Get("/", {{"Accept-Encoding", "gzip"}, {"Range", "bytes=900000-900100"}});
     EXPECT_EQ(page->get_header_value("Content-Encoding"), "gzip");
     EXPECT_THAT(page->get_header_value("Content-Type"), HasSubstr("text/html"));
-    EXPECT_EQ(page->body, server::readFile(server::Options().siteFolders.front() + "/index.html"));
+    EXPECT_EQ(page->body, readFile(server::Options().siteFolders.front() + "/index.html"));
     EXPECT_EQ(server->finish(SIGINT), 0);
 }
 

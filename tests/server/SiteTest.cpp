@@ -1,4 +1,4 @@
-#include "server/support/Files.h"
+#include "platform/runtime/Files.h"
 #include "support/LocalBackend.h"
 
 #include <gmock/gmock.h>

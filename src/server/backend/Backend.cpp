@@ -1,9 +1,9 @@
 #include "server/backend/Backend.h"
 
+#include "platform/runtime/Files.h"
 #include "platform/runtime/Strings.h"
 #include "server/backend/Operations.h"
 #include "server/backend/Scripts.h"
-#include "server/support/Files.h"
 #include "server/support/Refusal.h"
 #include "server/support/Text.h"
 

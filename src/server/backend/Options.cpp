@@ -1,23 +1,13 @@
 #include "server/backend/Options.h"
 
-#include <cstdlib>
+#include "platform/runtime/Files.h"
+
 #include <ctime>
 
 namespace vuzido::server {
-namespace {
-
-std::string userDataFolder() {
-    if (const char* folder = std::getenv("XDG_DATA_HOME"); folder && *folder) {
-        return folder;
-    }
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : ".") + "/.local/share";
-}
-
-} // namespace
 
 Options::Options()
-    : dataFolder(userDataFolder() + "/vuzido-gallant/server"),
+    : dataFolder(userDataFolder() + "/server"),
       levelsFile(VUZIDO_SOURCE_DIR "/assets/xml/levels.xml"), siteFolders{VUZIDO_SOURCE_DIR "/web",
                                                                           VUZIDO_SOURCE_DIR "/build/web/bin",
                                                                           VUZIDO_ASSETS_DIR},

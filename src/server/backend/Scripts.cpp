@@ -1,7 +1,7 @@
 #include "server/backend/Scripts.h"
 
+#include "platform/runtime/Files.h"
 #include "server/backend/Operations.h"
-#include "server/support/Files.h"
 #include "server/support/Refusal.h"
 
 #include <fmt/core.h>

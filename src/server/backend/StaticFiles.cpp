@@ -1,7 +1,7 @@
 #include "server/backend/StaticFiles.h"
 
+#include "platform/runtime/Files.h"
 #include "platform/runtime/Strings.h"
-#include "server/support/Files.h"
 #include "server/support/Text.h"
 
 #include <fmt/core.h>

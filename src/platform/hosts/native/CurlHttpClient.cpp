@@ -10,10 +10,6 @@ namespace {
 
 constexpr long MAX_REDIRECTS = 5;
 
-bool isLoopback(std::string_view address) {
-    return address.starts_with("http://127.0.0.1:") || address.starts_with("http://localhost:");
-}
-
 HttpResponse failureFor(CURLcode code) {
     if (code == CURLE_WRITE_ERROR) {
         return HttpResponse::failure("the answer is too long");
@@ -23,6 +19,10 @@ HttpResponse failureFor(CURLcode code) {
 }
 
 } // namespace
+
+bool isLoopbackAddress(std::string_view address) {
+    return address.starts_with("http://127.0.0.1:") || address.starts_with("http://localhost:");
+}
 
 class CurlHttpClient::Transfer final : public HttpTransfer {
 public:
@@ -39,7 +39,7 @@ public:
         set(CURLOPT_PRIVATE, this);
         set(CURLOPT_WRITEDATA, this);
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
-        if (isLoopback(request.url)) {
+        if (isLoopbackAddress(request.url)) {
             set(CURLOPT_PROXY, "");
         }
         if (request.form) {

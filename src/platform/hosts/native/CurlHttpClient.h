@@ -9,6 +9,9 @@
 
 namespace vuzido {
 
+/// True for the address of a server on this machine, which needs neither a network nor a proxy.
+bool isLoopbackAddress(std::string_view address);
+
 class CurlHttpClient final : public HttpClient {
 public:
     /// It must outlive its transfers.

@@ -1,9 +1,9 @@
 #include "platform/hosts/native/LocalFiles.h"
 
+#include "platform/runtime/Files.h"
 #include "platform/runtime/Strings.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace vuzido {
 
@@ -29,21 +29,8 @@ HttpResponse readLocalFile(const std::string& root, const HttpRequest& request) 
     if (const auto size = fs::file_size(path, missing); !missing && size > request.maxBytes) {
         return HttpResponse::failure("the answer is too long");
     }
-    auto content = readWholeFile(path);
+    auto content = readFile(path);
     return content ? HttpResponse{200, std::move(*content)} : HttpResponse{404};
-}
-
-std::optional<std::string> readWholeFile(const std::string& path) {
-    std::error_code failure;
-    const auto size = fs::file_size(path, failure);
-    if (failure) {
-        return std::nullopt;
-    }
-    std::string content(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(content.data(), std::ssize(content))) {
-        return std::nullopt;
-    }
-    return content;
 }
 
 } // namespace vuzido

@@ -11,7 +11,4 @@ bool isRelativeAddress(std::string_view address);
 /// Answers 200 with the file or 404. An address that would lead out of `root` is refused.
 HttpResponse readLocalFile(const std::string& root, const HttpRequest& request);
 
-/// All of a file; nothing when it cannot be read.
-std::optional<std::string> readWholeFile(const std::string& path);
-
 } // namespace vuzido

@@ -1,17 +1,17 @@
-#include "server/support/Files.h"
+#include "platform/runtime/Files.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <system_error>
 
-namespace vuzido::server {
+namespace vuzido {
 namespace {
 
 bool writeAndSync(int descriptor, std::string_view content) {
@@ -31,14 +31,26 @@ void syncFolderOf(const std::string& path) {
 
 } // namespace
 
+std::string userDataFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    return (data && *data ? data : std::string(home ? home : ".") + "/.local/share") + "/vuzido-gallant";
+}
+
 std::optional<std::string> readFile(const std::string& path) {
+    std::error_code failure;
+    const auto size = std::filesystem::file_size(path, failure);
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    if (failure || !file) {
         return std::nullopt;
     }
-    std::ostringstream content;
-    content << file.rdbuf();
-    return std::move(content).str();
+    // To its end, whatever the size was a moment ago: the file may have been replaced since.
+    std::string content;
+    content.reserve(size);
+    for (char block[1 << 16]; file.read(block, sizeof block) || file.gcount() > 0;) {
+        content.append(block, file.gcount());
+    }
+    return file.bad() ? std::nullopt : std::optional(std::move(content));
 }
 
 void replaceFile(const std::string& path, std::string_view content) {
@@ -58,4 +70,4 @@ void replaceFile(const std::string& path, std::string_view content) {
     syncFolderOf(path);
 }
 
-} // namespace vuzido::server
+} // namespace vuzido
