@@ -34,6 +34,9 @@ public:
     Signal<> loaded;
     Signal<const std::string&> failed; ///< The path of the file that could not be loaded or read.
 
+protected:
+    void retire() override { _loading.release(); }
+
 private:
     struct Job {
         std::string name;

@@ -1,0 +1,61 @@
+/// Where every character of a text goes within a frame: its face, its line and its place.
+#pragma once
+
+#include "platform/display/text/Font.h"
+#include "platform/display/text/TextFormat.h"
+
+#include <optional>
+
+namespace vuzido {
+
+class TextLayout final {
+public:
+    /// One for each character, blanks and line breaks included.
+    struct Glyph {
+        char32_t character;
+        const Font* font; ///< Null when it leaves no ink.
+        int index;
+        Rgb color;
+        double advance; ///< In ems, with the kerning towards the next glyph.
+        double x = 0;
+    };
+
+    struct Line {
+        std::size_t first, end; ///< `end` is past the blank or the break that ends the line.
+        Rect box;
+    };
+
+    /// A side that is not given follows the text.
+    TextLayout(std::string_view text, const TextFormat& format, std::optional<double> width,
+               std::optional<double> height);
+
+    const std::vector<Glyph>& glyphs() const { return _glyphs; }
+    const std::vector<Line>& lines() const { return _lines; }
+    /// The format's size, or less after shrinking.
+    double size() const { return _size; }
+    double baselineOf(const Line& line) const { return line.box.y + _baseline * _size; }
+
+    Rect frame() const { return _frame; }
+    Rect bounds() const;
+
+    /// The place before the character at `index`: no width, and the height of its line.
+    Rect caretAt(std::size_t index) const;
+    /// The caret index nearest to a point.
+    std::size_t indexAt(Point point) const;
+
+private:
+    void shape(std::string_view text, const TextFormat& format);
+    bool breakLines(double width);
+    void addLine(std::size_t first, std::size_t end);
+    void shrinkToFit(double wrapWidth, std::optional<double> width, std::optional<double> height);
+    void align(const TextFormat& format);
+
+    std::vector<Glyph> _glyphs;
+    std::vector<Line> _lines;
+    Rect _frame;
+    double _size;
+    double _lineHeight = 1;
+    double _baseline = 1;
+};
+
+} // namespace vuzido
