@@ -84,9 +84,9 @@ std::string Baker::bakePicture(const Drawing& drawing, bool mayBeJpeg) const {
         Image image = drawing.draw(_cache);
         const auto isSolid = [](Pixel pixel) { return pixel.alpha == 255; };
         if (mayBeJpeg && std::all_of(image.pixels.begin(), image.pixels.end(), isSolid))
-            return encodeJpeg(image);
+            return encode(image, Format::Jpeg);
         image.bleed(BLEED);
-        return encodePng(image);
+        return encode(image, Format::Png);
     });
 }
 

@@ -11,7 +11,7 @@ struct PreviewOptions {
     std::vector<std::string> prefixes; ///< if any, only the textures whose name begins with one
     double scale = 1;                  ///< pixels a unit
     int width = 1600;
-    int every = 1; ///< of a clip, only each so-manieth frame
+    int every = 1; ///< of a clip, only every n-th frame
     std::string background = "#5b7ba6";
     bool bare = false; ///< the first texture alone, on transparency
 };

@@ -77,8 +77,9 @@ void describe(pugi::xml_node atlas, const Drawing& drawing, const Box& visible, 
 /// The description, a zero byte and the picture: one entry of the cache.
 std::optional<std::string> tryToPack(const AtlasPlan& plan, const std::string& pictureName,
                                      const std::vector<Drawing>& drawings, const Cache& cache) {
-    const Spacing spacing = plan.opaque ? JPEG_SPACING : PNG_SPACING;
-    std::vector<Sprite> sprites = drawSprites(drawings, plan.opaque, cache);
+    const bool opaque = plan.format == Format::Jpeg;
+    const Spacing spacing = opaque ? JPEG_SPACING : PNG_SPACING;
+    std::vector<Sprite> sprites = drawSprites(drawings, opaque, cache);
     const auto packing = pack(assignCells(sprites, spacing), LARGEST_SIDE);
     if (!packing)
         return std::nullopt;
@@ -95,7 +96,7 @@ std::optional<std::string> tryToPack(const AtlasPlan& plan, const std::string& p
     }
     std::ostringstream description;
     document.save(description, "  ", pugi::format_default | pugi::format_no_declaration);
-    return description.str() + '\0' + (plan.opaque ? encodeJpeg(page) : encodePng(page));
+    return description.str() + '\0' + encode(page, plan.format);
 }
 
 std::string packAtlas(const AtlasPlan& plan, const std::string& pictureName, const std::vector<Drawing>& drawings,
@@ -118,7 +119,7 @@ std::string packAtlas(const AtlasPlan& plan, const std::string& pictureName, con
 } // namespace
 
 BakedAtlas bakeAtlas(const AtlasPlan& plan, const std::vector<Drawing>& drawings, const Cache& cache) {
-    const std::string pictureName = plan.name + (plan.opaque ? ".jpg" : ".png");
+    const std::string pictureName = plan.name + extensionOf(plan.format);
     std::string recipe = "atlas " VUZIDO_PICTURE_CODE " " + pictureName;
     for (const Drawing& drawing : drawings)
         recipe += fmt::format("\n{} {} {}", drawing.name, drawing.trueDensity(), drawing.fingerprint());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "bake/Project.h"
+#include "bake/image/Codec.h"
 
 namespace vuzido::bake {
 
@@ -10,7 +11,7 @@ struct AtlasPlan {
     fs::path sources;
     fs::path folder; ///< below the baked assets
     double density;  ///< pixels a unit, for textures that name none
-    bool opaque;     ///< backdrops only, and so a JPEG
+    Format format;
 };
 
 std::vector<AtlasPlan> planAtlases(const Project& project);

@@ -1,6 +1,6 @@
 #include "bake/image/Codec.h"
 
-#include "bake/support/Handle.h"
+#include "platform/runtime/Handle.h"
 
 #include <cstdio>
 
@@ -10,17 +10,15 @@
 #include <png.h>
 
 #include <algorithm>
-#include <optional>
 #include <stdexcept>
 
 namespace vuzido::bake {
 namespace {
 
-constexpr int JPEG_QUALITY = 84;
+constexpr int JPEG_QUALITY = 82;
 constexpr int QUICK = 1, THOROUGH = 9;
-/// One palette serves only where it is as good as true colour; a whole atlas of gradients would show bands.
-constexpr int PALETTE_QUALITY = 94;
-constexpr int LARGEST_FOR_PALETTE = 1 << 20;
+constexpr float DITHERING = 0.85F;
+constexpr int PALETTE_SPEED = 3;
 /// How far a channel of a true-colour picture may stray, of 255.
 constexpr int TOLERANCE = 2;
 
@@ -79,15 +77,16 @@ std::string predictedRows(Image image, int tolerance) {
     return rows;
 }
 
-std::optional<std::string> palettePng(const Image& image) {
+std::string palettePng(const Image& image) {
     const Handle<liq_attr, liq_attr_destroy> settings(liq_attr_create());
-    liq_set_quality(settings.get(), PALETTE_QUALITY, 100);
+    liq_set_speed(settings.get(), PALETTE_SPEED);
     const Handle<liq_image, liq_image_destroy> source(
         liq_image_create_rgba(settings.get(), image.pixels.data(), image.width, image.height, 0));
     liq_result* found = nullptr;
     if (liq_image_quantize(source.get(), settings.get(), &found) != LIQ_OK)
-        return std::nullopt;
+        throw std::runtime_error("no palette can be found");
     const Handle<liq_result, liq_result_destroy> result(found);
+    liq_set_dithering_level(result.get(), DITHERING);
     std::string indexes(image.pixels.size(), '\0'), rows, colors, alphas;
     liq_write_remapped_image(result.get(), source.get(), indexes.data(), indexes.size());
     for (int y = 0; y < image.height; ++y)
@@ -101,20 +100,7 @@ std::optional<std::string> palettePng(const Image& image) {
     return pngFile(image, PALETTE, chunk("PLTE", colors) + chunk("tRNS", alphas), rows, THOROUGH);
 }
 
-} // namespace
-
-std::string encodeExactPng(const Image& image) {
-    return pngFile(image, RGBA, "", predictedRows(image, 0), QUICK);
-}
-
-std::string encodePng(const Image& image) {
-    if (std::ssize(image.pixels) <= LARGEST_FOR_PALETTE)
-        if (auto png = palettePng(image))
-            return *png;
-    return pngFile(image, RGBA, "", predictedRows(image, TOLERANCE), THOROUGH);
-}
-
-std::string encodeJpeg(const Image& image) {
+std::string jpegFile(const Image& image) {
     jpeg_error_mgr errors{};
     jpeg_compress_struct jpeg{.err = jpeg_std_error(&errors)};
     jpeg_create_compress(&jpeg);
@@ -137,6 +123,22 @@ std::string encodeJpeg(const Image& image) {
     jpeg_finish_compress(&jpeg);
     const Handle<unsigned char, std::free> owned(bytes);
     return {reinterpret_cast<const char*>(bytes), size};
+}
+
+} // namespace
+
+std::string encodeExactPng(const Image& image) {
+    return pngFile(image, RGBA, "", predictedRows(image, 0), QUICK);
+}
+
+std::string encode(const Image& image, Format format) {
+    if (format == Format::Png)
+        return pngFile(image, RGBA, "", predictedRows(image, TOLERANCE), THOROUGH);
+    return format == Format::Jpeg ? jpegFile(image) : palettePng(image);
+}
+
+std::string extensionOf(Format format) {
+    return format == Format::Jpeg ? ".jpg" : ".png";
 }
 
 Image decodePng(std::string_view bytes) {

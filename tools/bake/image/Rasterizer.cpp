@@ -1,6 +1,6 @@
 #include "bake/image/Rasterizer.h"
 
-#include "bake/support/Handle.h"
+#include "platform/runtime/Handle.h"
 
 #include <librsvg/rsvg.h>
 

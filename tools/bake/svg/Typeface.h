@@ -2,7 +2,7 @@
 #pragma once
 
 #include "bake/support/Files.h"
-#include "bake/support/Handle.h"
+#include "platform/runtime/Handle.h"
 
 #include <hb.h>
 
