@@ -47,12 +47,12 @@ struct Settings final {
     // Links out of the game
 
     /// A member's page on the network is the sub-domain named by the user name.
-    std::string networkDomain = "localhost";
+    std::string networkDomain = "tarvo.example";
     /// The same for the games site, where share links lead.
     std::string gamesDomain = "localhost";
-    std::string gameIcon = "http://localhost/site/icon.png";
-    std::string iosStorePage = "https://apps.apple.com/";
-    std::string androidStorePage = "https://play.google.com/store/games";
+    std::string gameIcon = "https://tarvo.example/vuzido-gallant/icon.png";
+    std::string iosStorePage = "https://ios-store.example/vuzido-gallant";
+    std::string androidStorePage = "https://android-store.example/vuzido-gallant";
     std::string tweetPage = "https://twitter.com/intent/tweet";
     std::string feedDialogPage = "https://www.facebook.com/dialog/feed";
     std::string googlePlusPage = "https://plus.google.com/share";

@@ -50,11 +50,11 @@ std::optional<std::string> Form::find(std::string_view name) const {
     return std::nullopt;
 }
 
-std::string Url::encode(std::string_view text) {
+std::string Url::encode(std::string_view text, std::string_view plain) {
     std::string encoded;
     for (const char character : text) {
         const auto byte = static_cast<unsigned char>(character);
-        if ((byte < 0x80 && std::isalnum(byte)) || contains("-_.~", {&character, 1})) {
+        if ((byte < 0x80 && std::isalnum(byte)) || contains(plain, {&character, 1})) {
             encoded += character;
         } else {
             encoded += fmt::format("%{:02X}", byte);
@@ -96,6 +96,12 @@ bool Url::isWeb(std::string_view address) {
     const std::string start = toLower(address.substr(0, 8));
     return (start.starts_with("http://") || start.starts_with("https://")) &&
            std::none_of(address.begin(), address.end(), [](unsigned char byte) { return byte < ' ' || byte == 0x7F; });
+}
+
+bool Url::isDomainLabel(std::string_view text) {
+    constexpr std::size_t LONGEST = 63;
+    return !text.empty() && text.size() <= LONGEST && text.front() != '-' && text.back() != '-' &&
+           text.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-") == std::string_view::npos;
 }
 
 } // namespace vuzido

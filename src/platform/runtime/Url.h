@@ -38,8 +38,8 @@ private:
 
 namespace Url {
 
-/// Percent-encodes all but letters, digits and "-_.~".
-std::string encode(std::string_view text);
+/// Percent-encodes all but letters, digits and the `plain` signs.
+std::string encode(std::string_view text, std::string_view plain = "-_.~");
 /// Undoes percent-encoding; a malformed escape stays as it is. "+" stays too: only forms read it as a blank.
 std::string decode(std::string_view text);
 
@@ -52,6 +52,8 @@ std::string_view withoutQuery(std::string_view address);
 
 /// True for an absolute http or https address that holds no control character.
 bool isWeb(std::string_view address);
+/// True for one part of a host name: lower-case letters, digits and inner dashes.
+bool isDomainLabel(std::string_view text);
 
 } // namespace Url
 

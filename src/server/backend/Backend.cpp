@@ -36,7 +36,7 @@ Options checked(Options options) {
     if (!options.signingKey.empty() && options.signingKey.size() != SIGNING_KEY_LENGTH) {
         throw std::invalid_argument("the signing key must be 40 characters long");
     }
-    if (!isDomainLabel(options.founder)) {
+    if (!Url::isDomainLabel(options.founder)) {
         throw std::invalid_argument("the founder's user name may hold only lower-case letters, digits and dashes");
     }
     return options;

@@ -1,8 +1,8 @@
 #include "server/store/Members.h"
 
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/Url.h"
 #include "server/support/Crypto.h"
-#include "server/support/Text.h"
 
 namespace vuzido::server {
 namespace {
@@ -75,7 +75,7 @@ void Members::bindDevice(Id member, const std::string& deviceId) {
 
 std::string Members::freeUsername(const std::string& wish) {
     std::string stem = toLower(wish);
-    std::erase_if(stem, [](char letter) { return !isDomainLabel({&letter, 1}); });
+    std::erase_if(stem, [](char letter) { return !Url::isDomainLabel({&letter, 1}); });
     stem = stem.substr(0, USERNAME_STEM);
     if (!stem.empty() && !byName(stem)) {
         return stem;

@@ -12,12 +12,6 @@ bool isCleanUtf8(std::string_view text) {
     return text.find('\0') == std::string_view::npos && encodeUtf8(decodeUtf8(text)) == text;
 }
 
-bool isDomainLabel(std::string_view text) {
-    constexpr size_t LONGEST = 63;
-    return !text.empty() && text.size() <= LONGEST && text.front() != '-' && text.back() != '-' &&
-           text.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-") == std::string_view::npos;
-}
-
 bool isEmailAddress(std::string_view text) {
     const size_t at = text.find('@');
     return at != std::string_view::npos && at > 0 && at + 1 < text.size() && at == text.rfind('@') &&

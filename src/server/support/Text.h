@@ -11,9 +11,6 @@ namespace vuzido::server {
 /// Well-formed UTF-8 without a NUL: what SQLite and JSON both carry unchanged.
 bool isCleanUtf8(std::string_view text);
 
-/// Lower-case letters, digits and inner dashes. A user name is one, because it heads the member's share link.
-bool isDomainLabel(std::string_view text);
-
 bool isEmailAddress(std::string_view text);
 
 /// The whole text as a decimal integer.
