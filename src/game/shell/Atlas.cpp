@@ -1,0 +1,119 @@
+#include "game/shell/Atlas.h"
+
+#include "game/data/Config.h"
+#include "game/data/ConstantesScenes.h"
+#include "game/shell/Application.h"
+#include "game/shell/Assets.h"
+#include "game/shell/Popup.h"
+#include "platform/logger/Log.h"
+#include "platform/runtime/Runtime.h"
+
+namespace vuzido {
+
+namespace {
+
+struct Sheet {
+    std::string name;
+    std::string folder;
+    std::string_view type = "png";
+};
+
+struct State {
+    Atlas::Signals signals;
+    std::string_view currentGroup;
+    Owner loading;
+};
+
+State& state() {
+    return Runtime::service<State>();
+}
+
+void loadGroup(std::string_view group, const std::vector<Sheet>& sheets, Callback callback) {
+    // A group is loaded whole, so that one world's walls can never be taken for another's.
+    Assets::killInstance(group);
+    Assets& assets = Assets::getInstance(group);
+    for (const Sheet& sheet : sheets) {
+        assets.enqueue(sheet.name, fmt::format("atlas/{}/{}", sheet.folder, Application::DEFINITION), sheet.type);
+    }
+
+    state().currentGroup = group;
+    Owner& loading = state().loading;
+    loading.release();
+    assets.addEventListener(Assets::PROGRESS, loading,
+                            [&assets] { state().signals.progressed.emit(assets.ratio() * 100); });
+    assets.addEventListener(Assets::FAILED, loading, [&assets] { Popup::showLoadFailure(assets.failedFile()); });
+    assets.addEventListener(Assets::READY, loading, [callback = std::move(callback)] {
+        state().loading.release();
+        callback();
+    });
+    assets.load();
+}
+
+Texture reported(Texture texture, std::string_view name) {
+    if (!texture) {
+        state().signals.missing.emit(name);
+    }
+    return texture;
+}
+
+} // namespace
+
+Atlas::Signals& Atlas::signals() {
+    return state().signals;
+}
+
+void Atlas::init(const Owner& owner, Callback callback) {
+    loadGroup(COMMON, {{"common", "common"}, {"common_background", "common", "jpg"}, {"shop", "shop"}},
+              guarded(owner, [&owner, callback = std::move(callback)] { initMenu(owner, callback); }));
+}
+
+void Atlas::initMenu(const Owner& owner, Callback callback) {
+    loadGroup(MENU, {{"menu", "menu"}, {"menu_background", "menu", "jpg"}, {"islands", "menu"}},
+              guarded(owner, std::move(callback)));
+}
+
+void Atlas::initGame(const Level& level, const Owner& owner, Callback callback) {
+    const std::string character(Config::CHARACTERS.at(static_cast<std::size_t>(level.character)));
+    const std::string world(Config::WORLDS_NAME.at(static_cast<std::size_t>(level.world)));
+    std::vector<Sheet> sheets{{"game", "game"}, {character, "character"}, {world, "scenes/" + world}};
+    if (const std::string scene = ConstantesScenes::sceneName(world, level.scene); !scene.empty()) {
+        sheets.push_back({ConstantesScenes::formatSceneName(scene), "scenes/" + world, "jpg"});
+    }
+    loadGroup(GAME, sheets, guarded(owner, std::move(callback)));
+}
+
+void Atlas::killMenuAtlas() {
+    Assets::killInstance(MENU);
+}
+
+void Atlas::killGameAtlas() {
+    Assets::killInstance(GAME);
+}
+
+Texture Atlas::getTexture(std::string_view name) {
+    return reported(findTexture(name), name);
+}
+
+std::vector<Texture> Atlas::getTextures(std::string_view prefix) {
+    auto textures = Assets::getInstance(state().currentGroup).getTextures(prefix);
+    return textures.empty() ? texturesOf(COMMON, prefix) : textures;
+}
+
+Texture Atlas::findTexture(std::string_view name) {
+    const Texture texture = Assets::getInstance(state().currentGroup).getTexture(name);
+    return texture ? texture : Assets::getInstance(COMMON).getTexture(name);
+}
+
+Texture Atlas::textureOf(std::string_view group, std::string_view name) {
+    return reported(Assets::getInstance(group).getTexture(name), name);
+}
+
+std::vector<Texture> Atlas::texturesOf(std::string_view group, std::string_view prefix) {
+    auto textures = Assets::getInstance(group).getTextures(prefix);
+    if (textures.empty()) {
+        state().signals.missing.emit(prefix);
+    }
+    return textures;
+}
+
+} // namespace vuzido

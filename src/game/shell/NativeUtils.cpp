@@ -1,0 +1,25 @@
+#include "game/shell/NativeUtils.h"
+
+#include "game/data/Tools.h"
+#include "game/shell/Application.h"
+#include "game/shell/CoreUtils.h"
+#include "game/shell/DeviceInfo.h"
+#include "platform/logger/Log.h"
+
+namespace vuzido {
+
+void NativeUtils::initializeNativeServices() {
+    if (!Application::MOBILE_MODE) {
+        error("The native services exist only in an installed application");
+        return;
+    }
+    Config::APP_VERSION = Descriptor::version;
+    DeviceInfo::init();
+    CoreUtils::init();
+}
+
+bool NativeUtils::needToUpdate(std::string_view lastVersion) {
+    return Application::MOBILE_MODE && Tools::formatVersion(Config::APP_VERSION) < Tools::formatVersion(lastVersion);
+}
+
+} // namespace vuzido

@@ -1,0 +1,92 @@
+#include "game/shell/Popup.h"
+
+#include "platform/display/Stage.h"
+#include "platform/logger/Log.h"
+#include "platform/runtime/Runtime.h"
+
+namespace vuzido {
+
+namespace {
+
+constexpr Rgb PLAIN_BOX = 0xCCCCCC;
+/// The share of the box that the text may fill, which keeps it off the picture's frame.
+constexpr Point TEXT_SHARE{0.82, 0.68};
+
+} // namespace
+
+Popup::Popup(Ref<Sprite> clip, double alpha) : _box(std::move(clip)) {
+    const Rect screen = Stage::getInstance().area();
+    if (!_box) {
+        _box = make<Sprite>();
+        _box->add<Quad>(screen.width / 2, screen.height / 2, PLAIN_BOX);
+    }
+    _box->useHandCursor = true;
+    _box->onTouchEnded(*this, [this] { dismiss(); });
+    _boxSize = {_box->width(), _box->height()};
+
+    _shade = make<Quad>(screen.width, screen.height, BLACK, alpha);
+    _message = make<TextField>(_boxSize.x * TEXT_SHARE.x, _boxSize.y * TEXT_SHARE.y, "Message",
+                               TextFormat{.font = "Verdana", .size = 40, .shrinkToFit = true});
+    _message->name = "message";
+    _message->touchable = false;
+    setDimension(screen.width, screen.height);
+}
+
+Popup& Popup::getInstance(Ref<Sprite> clip, double alpha) {
+    return Runtime::service<Popup>(std::move(clip), alpha);
+}
+
+void Popup::setDimension(double width, double height, bool resizeMessage) {
+    const Point size{width, height};
+    _shade->setSize(width, height);
+    _box->setPosition((size - _boxSize) * 0.5);
+    if (resizeMessage) {
+        _message->setSize(width, height);
+    }
+    _message->setPosition((size - Point{_message->width(), _message->height()}) * 0.5);
+}
+
+void Popup::show(std::string_view text, bool lock) {
+    _notice = Notice{std::string(text), lock};
+    refresh();
+}
+
+void Popup::showUntilDismissed(std::string_view text) {
+    _insistent = Notice{std::string(text), false};
+    refresh();
+}
+
+void Popup::showLoadFailure(std::string_view file) {
+    error("could not load {}", file);
+    const std::string_view name = file.substr(file.find_last_of('/') + 1);
+    getInstance().show(fmt::format("Could not load\n{}\nPlease relaunch the game!", name), true);
+}
+
+void Popup::hide() {
+    _notice.reset();
+    refresh();
+    dispatchEvent(CLOSE);
+}
+
+void Popup::dismiss() {
+    if (std::exchange(_insistent, std::nullopt)) {
+        refresh();
+    } else if (!locked()) { // It may have been locked while the finger was down.
+        hide();
+    }
+}
+
+void Popup::refresh() {
+    const std::optional<Notice>& top = _insistent ? _insistent : _notice;
+    if (!top) {
+        removeChildren();
+        return;
+    }
+    _message->setText(top->text);
+    _box->touchable = !top->locked;
+    addChild(_shade);
+    addChild(_box);
+    addChild(_message);
+}
+
+} // namespace vuzido
