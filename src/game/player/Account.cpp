@@ -1,0 +1,163 @@
+#include "game/player/Account.h"
+
+#include "game/data/Debug.h"
+#include "game/data/DebugClock.h"
+#include "game/data/Pages.h"
+#include "game/network/Server.h"
+#include "game/player/PlayerState.h"
+#include "game/player/ProgressionDocument.h"
+#include "game/player/ProgressionStore.h"
+#include "game/player/SaveRequest.h"
+#include "game/player/User.h"
+#include "game/shell/GenericPopup.h"
+#include "game/shell/PageManager.h"
+#include "game/shell/PopManager.h"
+#include "game/shell/Popup.h"
+#include "platform/logger/Log.h"
+
+#include <utility>
+
+namespace vuzido {
+namespace {
+
+void showConnectionLost() {
+    Popup::getInstance().show("Please check your\nconnection and\nrelaunch the game!", true);
+}
+
+/// Shows the text of a refusal; false for any other answer.
+bool showIfRefused(const Json& answer) {
+    const Json refusal = answer["error"];
+    if (refusal.truthy())
+        Popup::getInstance().show(refusal.text());
+    return refusal.truthy();
+}
+
+bool isHomeShown() {
+    return PageManager::getInstance().getCurrentId() == Pages::HOME;
+}
+
+void takeProfile(const Json& profile) {
+    User::feed(profile);
+    User::initData(profile["MembersProfile"].text());
+
+    const double serverTime = profile["ServerTime"].number();
+    UserVO& record = User::userVo();
+    if (record.referenceTime == 0)
+        record.referenceTime = serverTime;
+    if (Debug::CLOCK)
+        DebugClock::getInstance().init(serverTime, record.referenceTime);
+}
+
+void greetAtHome(ConnectionType type) {
+    if (!isHomeShown())
+        return;
+    if ((type == ConnectionType::Starter || type == ConnectionType::Login) && !Config::QUICK_PLAY) {
+        User::signals().prizeEntriesArrived.emit();
+        User::checkPrizes();
+    }
+    User::signals().connected.emit();
+}
+
+} // namespace
+
+Account& Account::getInstance() {
+    return Runtime::service<Account>();
+}
+
+void Account::save(Callback onSaved, const std::optional<ResultVO>& result, bool locally) {
+    const PlayerState& player = PlayerState::current();
+    const std::string document = ProgressionDocument::write(player.progress, player.record);
+    const bool sent = !locally && !player.record.guest();
+
+    _onSaved = std::move(onSaved);
+    if (sent) {
+        const SaveRequest request{document, player.record, result, player.progress.tutorial.zone, User::localSID()};
+        Server& server = Server::getInstance();
+        server.expectAnswer(
+            _saving, [this](const Json& answer) { onSaveAnswer(answer); }, showConnectionLost);
+        server.saveData(player.record.sessionID, request.fields());
+    }
+    ProgressionStore::keep(document, player.record);
+    if (!sent) {
+        log("GUEST saving::no connection");
+        finishSave();
+    }
+}
+
+void Account::onSaveAnswer(const Json& answer) {
+    if (!answer.isObject()) {
+        showConnectionLost();
+        return;
+    }
+    Popup::getInstance().hide();
+    if (answer["error"].truthy()) {
+        Popup::getInstance().showUntilDismissed("Error while saving\n" + answer["error"].text());
+    } else {
+        log("DISTANT SAVE OK");
+        if (answer.has("PrizeEntries"))
+            User::userVo().prizeEntries = answer["PrizeEntries"].integer();
+    }
+    finishSave();
+}
+
+void Account::finishSave() {
+    // The slot is emptied first, because the callback may save again.
+    if (const Callback onSaved = std::exchange(_onSaved, {}))
+        onSaved();
+}
+
+void Account::connect(ConnectionType type, std::function<void(bool)> onEnd) {
+    const auto onAnswer = [type, onEnd = std::move(onEnd)](const Json& answer) {
+        // Taken for an empty profile, such an answer would let the next save overwrite the member's progress.
+        if (!answer.isObject()) {
+            showConnectionLost();
+        } else if (showIfRefused(answer)) {
+            User::initData();
+            onEnd(false);
+        } else {
+            takeProfile(answer);
+            onEnd(true);
+            greetAtHome(type);
+        }
+    };
+    User::signals().picturesOutdated.emit();
+    Server::getInstance().expectAnswer(_connecting, onAnswer, showConnectionLost);
+    Server::getInstance().getUserData(User::userVo().sessionID);
+}
+
+void Account::askToLogOut() {
+    const UserVO& record = User::userVo();
+    const std::string question = fmt::format(
+        "You are currently logged in as:\nUsername: {}\nEmail: {}\n\nIf you log out, you will not have access\n"
+        "to the levels that you have beaten or your\nin-game currency until you log in again.",
+        record.username, record.email);
+    GenericPopup::getInstance().show(question, {GenericPopup::OK, GenericPopup::CANCEL}, [this] { logOut(); });
+}
+
+void Account::logOut() {
+    const auto onAnswer = [this](const Json& answer) {
+        if (!showIfRefused(answer))
+            forgetMember();
+    };
+    Popup::getInstance().show("Logging out", true);
+    Server::getInstance().expectAnswer(_loggingOut, onAnswer, showConnectionLost);
+    Server::getInstance().logout(User::userVo().sessionID);
+}
+
+void Account::forgetMember() {
+    User::userVo().clear();
+    User::registerLocalSID("");
+    User::signals().picturesOutdated.emit();
+    User::registerLocalSID("", true);
+    User::registerLocalBonusCode("");
+    log("Loggout and does not have bonus code");
+    User::initData({}, true);
+    save({}, {}, true);
+
+    if (isHomeShown())
+        User::signals().loggedOut.emit();
+    Popup::getInstance().hide();
+    PopManager::getInstance().close();
+}
+
+} // namespace vuzido
