@@ -12,9 +12,6 @@ void BareHost::pass(double milliseconds) {
         _runtime->step();
 }
 
-Audio& BareHost::audio() {
-    throw std::logic_error("a bare host has no sound");
-}
 PictureDecoder& BareHost::pictures() {
     throw std::logic_error("a bare host has no pictures");
 }

@@ -12,7 +12,12 @@
 
 namespace vuzido {
 
-class BareHost final : public Host, private Device, private HttpClient, private MessageChannel, private Storage {
+class BareHost final : public Host,
+                       private Audio,
+                       private Device,
+                       private HttpClient,
+                       private MessageChannel,
+                       private Storage {
 public:
     BareHost() { restart(); }
 
@@ -29,14 +34,18 @@ public:
     };
 
 private:
+    Audio& audio() override { return *this; }
     Device& device() override { return *this; }
     HttpClient& http() override { return *this; }
     MessageChannel& messages() override { return *this; }
     Storage& storage() override { return *this; }
     const Form& parameters() const override { return _parameters; }
-    Audio& audio() override;
     PictureDecoder& pictures() override;
     Window& window() override;
+
+    std::shared_ptr<SoundChannel> play(const Sound&, Playback) override { return nullptr; }
+    double mixerVolume() const override { return _mixerVolume; }
+    void setMixerVolume(double volume) override { _mixerVolume = volume; }
 
     const DeviceFacts& facts() const override { return _facts; }
     bool networkReachable() override { return true; }
@@ -56,6 +65,7 @@ private:
 
     Form _parameters;
     DeviceFacts _facts;
+    double _mixerVolume = 1;
     std::uint64_t _entropy = 0;
     std::optional<Runtime> _runtime;
 };

@@ -84,13 +84,13 @@ struct Tint final {
 /// The colour of a bubble's trail and pop: white for anything but a regular colour.
 Tint tint(char code);
 
-/// Gives a particle colour the code's tint, and leaves its alpha alone.
+/// Gives a particle colour, whose channels run from 0 to 1, the code's tint, and leaves its alpha alone.
 template <typename ParticleColor>
 void setColorArgb(ParticleColor& partColor, char code) {
     const Tint channels = tint(code);
-    partColor.red = channels.red;
-    partColor.green = channels.green;
-    partColor.blue = channels.blue;
+    partColor.red = static_cast<float>(channels.red) / 255;
+    partColor.green = static_cast<float>(channels.green) / 255;
+    partColor.blue = static_cast<float>(channels.blue) / 255;
 }
 
 } // namespace vuzido::BubbleType
