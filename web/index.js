@@ -17,7 +17,7 @@
     try {
       return await step();
     } catch (cause) {
-      throw new Error(excuse, { cause });
+      throw cause instanceof Vuzido.Unsupported ? cause : new Error(excuse, { cause });
     }
   }
 

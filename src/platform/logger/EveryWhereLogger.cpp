@@ -31,6 +31,7 @@ constexpr Route ROUTES[] = {
     {EveryWhereLogger::desktopConsoleEnabled, true, DesktopConsoleLogger::take},
     {EveryWhereLogger::alertEnabled, false, JSAlert::take},
     {EveryWhereLogger::popEnabled, false, PopLogger::take},
+    {EveryWhereLogger::sceneEnabled, false, SceneLogger::take},
     {EveryWhereLogger::traceEnabled, true, trace},
 };
 
@@ -56,6 +57,11 @@ void EveryWhereLogger::reset() {
     for (const Route& route : ROUTES) {
         route.on = route.onAtStart;
     }
+}
+
+void addLogger(Sprite& parent, double x, double y, bool opened) {
+    EveryWhereLogger::sceneEnabled = true;
+    SceneLogger::show(parent, x, y, opened);
 }
 
 } // namespace vuzido
