@@ -1,0 +1,49 @@
+// A player in Debian's Chromium.
+import assert from "node:assert/strict";
+import { chromium } from "playwright-core";
+import { decodePng } from "./pictures.mjs";
+import { atEnd, Log, STAGE } from "./programs.mjs";
+
+const LAUNCH = {
+  executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+  args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-proxy-server"],
+};
+
+// `prepare(page)` runs before the page loads. The other options are those of Playwright's newContext().
+export async function openPage(t, address, { prepare = () => {}, stage = STAGE, ...options } = {}) {
+  const browser = await chromium.launch(LAUNCH);
+  const page = await (await browser.newContext({ viewport: STAGE, ...options })).newPage();
+  const log = new Log();
+  const problems = [];
+  page.on("console", (message) => log.lines.push(message.text()));
+  page.on("pageerror", (error) => problems.push(error.stack || String(error)));
+  page.on("response", (response) => response.status() >= 400 && problems.push(`${response.status()} ${response.url()}`));
+
+  async function close() {
+    await browser.close();
+    assert.deepEqual(problems, []);
+  }
+  atEnd(t, close);
+
+  await prepare(page);
+  await page.goto(address);
+  const canvas = page.locator("canvas");
+
+  async function tap(x, y) {
+    const box = await canvas.boundingBox();
+    const scale = Math.min(box.width / stage.width, box.height / stage.height);
+    const left = box.x + box.width / 2 + (x - stage.width / 2) * scale;
+    const top = box.y + box.height / 2 + (y - stage.height / 2) * scale;
+    await (options.hasTouch ? page.touchscreen.tap(left, top) : page.mouse.click(left, top));
+  }
+
+  return {
+    page,
+    log,
+    tap,
+    type: (text) => page.keyboard.type(text),
+    press: (key) => page.keyboard.press(key),
+    picture: async () => decodePng(await page.screenshot({ clip: await canvas.boundingBox() })),
+    close,
+  };
+}

@@ -1,0 +1,93 @@
+// Starting programs, following what they print, and waiting for things to happen.
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import { once } from "node:events";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import readline from "node:readline";
+import { setTimeout as pause } from "node:timers/promises";
+import { fileURLToPath } from "node:url";
+
+export const ROOT = fileURLToPath(new URL("../../..", import.meta.url));
+export const STAGE = { width: 768, height: 1024 };
+
+const BIN = process.env.VUZIDO_BIN ?? path.join(ROOT, "build/sanitize/bin");
+// Generous: it is only ever reached by a test that fails.
+const PATIENCE_MS = 90_000;
+const RETRY_MS = 50;
+
+const cleanUps = new WeakMap();
+
+// Runs when the test ends, the latest first, and even if another has failed.
+export function atEnd(t, cleanUp) {
+  if (!cleanUps.has(t)) {
+    cleanUps.set(t, []);
+    t.after(async () => {
+      const failures = [];
+      for (const step of cleanUps.get(t)) await step().catch((failure) => failures.push(failure));
+      if (failures.length) throw failures[0];
+    });
+  }
+  cleanUps.get(t).unshift(async () => cleanUp());
+}
+
+// Repeats `attempt` until it no longer throws, and returns its result.
+export async function eventually(attempt) {
+  for (const deadline = Date.now() + PATIENCE_MS; ; await pause(RETRY_MS)) {
+    try {
+      return await attempt();
+    } catch (failure) {
+      if (Date.now() > deadline) throw failure;
+    }
+  }
+}
+
+export class Log {
+  lines = [];
+  #read = 0;
+
+  // The match of the first fitting line after the one found last.
+  next(pattern) {
+    return eventually(() => {
+      const index = this.lines.findIndex((line, i) => i >= this.#read && pattern.test(line));
+      assert(index >= 0, `no line matches ${pattern} in:\n${this.lines.slice(-40).join("\n")}`);
+      this.#read = index + 1;
+      return this.lines[index].match(pattern);
+    });
+  }
+}
+
+export function temporaryFolder(t) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "vuzido-"));
+  atEnd(t, () => fs.rmSync(folder, { recursive: true }));
+  return folder;
+}
+
+// stop() asks the program to end, and fails unless it ends well: so the sanitizers have their say.
+export function start(t, command, args, environment = {}) {
+  const child = spawn(command, args, { env: { ...process.env, ...environment } });
+  const ended = once(child, "close");
+  const log = new Log();
+  for (const input of [child.stdout, child.stderr])
+    readline.createInterface({ input }).on("line", (line) => log.lines.push(line));
+
+  async function stop() {
+    child.kill("SIGTERM");
+    const [code, signal] = await ended;
+    assert.equal(code ?? signal, 0, `${command} ended badly:\n${log.lines.slice(-60).join("\n")}`);
+  }
+  atEnd(t, stop);
+  return { log, stop, pid: child.pid };
+}
+
+export const startBuilt = (t, name, ...rest) => start(t, path.join(BIN, name), ...rest);
+
+// The local server on a free port, with data and a levels document of its own.
+export async function startServer(t, data = temporaryFolder(t)) {
+  const levels = path.join(data, "levels.xml");
+  if (!fs.existsSync(levels)) fs.copyFileSync(path.join(ROOT, "assets/xml/levels.xml"), levels);
+  const server = startBuilt(t, "vuzido-server", ["--port", "0", "--data", data, "--levels", levels]);
+  const [address] = await server.log.next(/(?<=^Serving .* at )\S+/);
+  return { ...server, address, data, levels };
+}
