@@ -29,6 +29,13 @@ std::unique_ptr<HttpTransfer> BareHost::send(const HttpRequest& request, Complet
     return nullptr;
 }
 
+bool BareHost::listen(std::string_view mailbox, Receiver receiver) {
+    if (!receiver) {
+        return mailboxes.erase(std::string(mailbox)) > 0;
+    }
+    return mailboxes.emplace(mailbox, std::move(receiver)).second;
+}
+
 std::optional<std::string> BareHost::load(std::string_view name) {
     const auto found = stored.find(name);
     return found == stored.end() ? std::nullopt : std::optional(found->second);

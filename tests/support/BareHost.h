@@ -28,6 +28,11 @@ public:
     std::map<std::string, std::string, std::less<>> stored;
     std::vector<HttpRequest> requests;
     std::vector<std::string> traced;
+    /// Mailbox and message.
+    std::vector<std::pair<std::string, std::string>> posted;
+    /// One with a null receiver counts as another program's.
+    std::map<std::string, Receiver, std::less<>> mailboxes;
+    PageBridge* hostingPage = nullptr;
     /// Answers the requests; at first there is no network.
     std::function<HttpResponse(const HttpRequest&)> respond = [](const HttpRequest&) {
         return HttpResponse::failure("no network");
@@ -40,6 +45,7 @@ private:
     MessageChannel& messages() override { return *this; }
     Storage& storage() override { return *this; }
     const Form& parameters() const override { return _parameters; }
+    PageBridge* page() override { return hostingPage; }
     PictureDecoder& pictures() override;
     Window& window() override;
 
@@ -56,8 +62,8 @@ private:
 
     std::unique_ptr<HttpTransfer> send(const HttpRequest& request, Completion onDone) override;
 
-    void send(std::string_view, std::string_view) override {}
-    bool listen(std::string_view, Receiver) override { return false; }
+    void send(std::string_view mailbox, std::string_view message) override { posted.emplace_back(mailbox, message); }
+    bool listen(std::string_view mailbox, Receiver receiver) override;
 
     std::optional<std::string> load(std::string_view name) override;
     bool save(std::string_view name, std::string_view content) override;
