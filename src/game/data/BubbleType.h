@@ -63,6 +63,12 @@ constexpr bool isRegular(char code) {
     return isIn(REGULAR, code);
 }
 
+/// The special bubble that a playable character earns with a full power meter.
+constexpr char specialOf(int character) {
+    constexpr char SPECIALS[] = {SPECIAL_FLAME, SPECIAL_PAINT, SPECIAL_MUSIC, SPECIAL_FREEZE};
+    return SPECIALS[character];
+}
+
 constexpr bool isSpecial(char code) {
     return isIn(SPECIAL, code);
 }

@@ -29,7 +29,7 @@ public:
     void clear();
 
 private:
-    void addIcon();
+    void addIcon(double middle);
     double& filledWidth() { return _filler->clipRect->width; }
 
     Type _type;

@@ -41,13 +41,16 @@ public:
     int currentStep() const { return _currentStep; }
 
 private:
-    void show(const TutorialData& data);
+    void build();
+    void point(const TutorialData& data);
     void armTimer();
     void endStep();
+    void forgetStep();
     void skipTutorial();
 
     Ref<CoachMark> _mark;
     Binding _timer;
+    Binding _followUp;
     std::optional<double> _delay; ///< As last given to valid().
     int _currentStep = NO_STEP;
     bool _persistent = false;
