@@ -8,8 +8,6 @@
 namespace vuzido::Connection {
 namespace {
 
-constexpr char NO_CONNECTION[] = "Please, check your connection";
-
 /// The registration goes through to its end even when its caller has gone.
 struct Registration final : Owner {};
 
@@ -18,7 +16,15 @@ void goOnAsGuest(const std::string& message) {
     User::initData();
 }
 
-void connectAs(const std::string& sid, const Callback& onRegistered) {
+void goOnOffline() {
+    Popup::showNoConnection();
+    User::initData();
+}
+
+} // namespace
+
+void connectDevice(const std::string& sid, const Owner& owner, Callback callback) {
+    const auto onRegistered = guarded(owner, std::move(callback));
     User::registerLocalSID(sid, true);
     User::connect(ConnectionType::Quick, Runtime::service<Registration>(), [onRegistered](bool connected) {
         if (!connected) {
@@ -31,19 +37,17 @@ void connectAs(const std::string& sid, const Callback& onRegistered) {
     });
 }
 
-} // namespace
-
 void quickRegister(const std::string& bonusCode, const std::string& name, const Owner& owner, Callback callback) {
     const auto onAnswer = [onRegistered = guarded(owner, std::move(callback))](const Json& answer) {
         if (answer["error"].truthy())
             goOnAsGuest(answer["error"].text());
         else if (!answer["sid"].truthy())
-            goOnAsGuest(NO_CONNECTION);
+            goOnOffline();
         else
-            connectAs(answer["sid"].text(), onRegistered);
+            connectDevice(answer["sid"].text(), Runtime::service<Registration>(), onRegistered);
     };
     Server& server = Server::getInstance();
-    server.expectAnswer(Runtime::service<Registration>(), onAnswer, [] { goOnAsGuest(NO_CONNECTION); });
+    server.expectAnswer(Runtime::service<Registration>(), onAnswer, goOnOffline);
     server.registerDevice(User::deviceID(), bonusCode, name);
 }
 

@@ -12,4 +12,7 @@ namespace vuzido::Connection {
 /// which an unlocked message explains, the callback does not run and the player goes on as a plain guest.
 void quickRegister(const std::string& bonusCode, const std::string& name, const Owner& owner, Callback callback);
 
+/// Its second half, for a form that has registered the device itself and got `sid`.
+void connectDevice(const std::string& sid, const Owner& owner, Callback callback);
+
 } // namespace vuzido::Connection

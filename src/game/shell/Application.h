@@ -26,6 +26,9 @@ public:
 
     explicit Application(Setup setup);
 
+    /// The desktop is an installed application too, but it has a keyboard and no sharing sheets.
+    static bool onPhone() { return MOBILE_MODE && (IOS || ANDROID); }
+
     static inline bool MOBILE_MODE = false; ///< An installed application, as opposed to a web page.
     static inline bool IOS = false;
     static inline bool ANDROID = false;

@@ -1,9 +1,8 @@
 #include "game/shell/NativeUtils.h"
 
 #include "game/data/Tools.h"
+#include "game/shell/AC.h"
 #include "game/shell/Application.h"
-#include "game/shell/CoreUtils.h"
-#include "game/shell/DeviceInfo.h"
 #include "platform/logger/Log.h"
 
 namespace vuzido {
@@ -14,8 +13,12 @@ void NativeUtils::initializeNativeServices() {
         return;
     }
     Config::APP_VERSION = Descriptor::version;
-    DeviceInfo::init();
-    CoreUtils::init();
+    AC::init();
+    for (const AC::Service* service : {AC::DeviceInfo, AC::Sharer, AC::CoreUtils}) {
+        if (service) {
+            service->start();
+        }
+    }
 }
 
 bool NativeUtils::needToUpdate(std::string_view lastVersion) {

@@ -62,6 +62,16 @@ void Popup::showLoadFailure(std::string_view file) {
     getInstance().show(fmt::format("Could not load\n{}\nPlease relaunch the game!", name), true);
 }
 
+void Popup::showNoConnection() {
+    getInstance().show("Please, check your connection");
+}
+
+void Popup::withdraw(std::string_view text) {
+    if (_notice && _notice->text == text) {
+        hide();
+    }
+}
+
 void Popup::hide() {
     _notice.reset();
     refresh();

@@ -26,8 +26,12 @@ public:
     void showUntilDismissed(std::string_view text);
     /// The locked message for a file without which the game cannot go on.
     static void showLoadFailure(std::string_view file);
+    /// The unlocked message for a request that failed, and that the player can try again.
+    static void showNoConnection();
 
     void hide();
+    /// Hides that message, unless another has taken its place.
+    void withdraw(std::string_view text);
     void close() { hide(); }
     void wait() { show("", true); }
     void disableShader() { _shade->alpha = 0; }

@@ -1,6 +1,8 @@
 #include "game/screens/common/AppPop.h"
 
+#include "game/player/User.h"
 #include "game/screens/common/CurrencyBox.h"
+#include "game/screens/common/sharing/SharingPopup.h"
 #include "game/shell/Atlas.h"
 #include "game/shell/ColorUtils.h"
 #include "game/shell/ParticlesUtils.h"
@@ -15,6 +17,7 @@ namespace {
 constexpr double CURRENCY_TOP = 20, CURRENCY_MARGIN = 8;
 constexpr double FIREWORK_SECONDS = 0.5;
 constexpr double SAVING_HEIGHT = 100, SAVING_SIZE = 42, SAVING_OUTLINE = 6;
+constexpr double SHARE_MARGIN = 10;
 
 struct Wheel {
     double alpha;
@@ -90,6 +93,20 @@ void AppPop::_removeSavingText() {
     if (const auto text = std::exchange(_tfSavingProgression, nullptr)) {
         text->removeFromParent(true);
     }
+}
+
+void AppPop::_addSharingButton(ShareTopic topic) {
+    if (!User::loggedIn()) {
+        return;
+    }
+    const auto button = Layout::button(*this, "buttons/Share_Button", *this, [this, topic = std::move(topic)] {
+        if (_sharing) {
+            _sharing->removeFromParent();
+            _sharing->dispose();
+        }
+        _sharing = add<SharingPopup>(topic);
+    });
+    Layout::align(*button, Anchor::BOTTOM_LEFT, ST::screen().inflated(-asw(SHARE_MARGIN)));
 }
 
 void AppPop::_addBrust(Point position, Sprite& container, BurstColor color) {

@@ -6,6 +6,7 @@
 /// Listeners, timers, tweens and requests that belong to the popup or to its children end by themselves.
 #pragma once
 
+#include "game/screens/common/sharing/ShareTopic.h"
 #include "game/shell/AbstractPopup.h"
 #include "game/shell/Layout.h"
 
@@ -35,6 +36,8 @@ protected:
     void _fireworks();
     void _addSavingText(std::string_view message = "Saving Progression...");
     void _removeSavingText();
+    /// At the bottom left, for a player who is logged in. It opens the share dialog over the popup.
+    void _addSharingButton(ShareTopic topic);
     /// Two wheels of light that turn against each other.
     void _addBrust(Point position, Sprite& container, BurstColor color = BurstColor::Yellow);
 
@@ -49,6 +52,7 @@ protected:
 private:
     Ref<ParticleSystem> _firework;
     Binding _nextFirework;
+    Ref<DisplayObject> _sharing;
 };
 
 } // namespace vuzido

@@ -9,6 +9,7 @@
 
 namespace vuzido {
 
+class Card;
 class TextInput;
 struct Bitmap;
 
@@ -16,22 +17,24 @@ class SharingPopup final : public Sprite {
 public:
     explicit SharingPopup(const ShareTopic& topic);
 
+    void dispose() override;
+
 private:
-    void addStaticArt();
+    void addPreview();
     void addReferrersHead();
     void addCaption();
     void addService(const std::string& label, Callback action);
     void checkUsername();
-    void addPrivateServices();
+    void addPhoneServices();
 
     /// The player's caption, or else `prepared` with the share link.
     std::string message(const std::string& prepared) const;
 
     ShareTexts _texts;
     std::shared_ptr<const Bitmap> _snapshot;
-    Ref<Sprite> _box;
-    Ref<Sprite> _services;
+    Ref<Card> _card;
     Ref<TextInput> _caption;
+    int _services = 0;
 };
 
 } // namespace vuzido

@@ -1,0 +1,30 @@
+#include "game/screens/account/AccountArt.h"
+
+#include "game/data/Colors.h"
+
+#include <fmt/core.h>
+
+namespace vuzido::AccountArt {
+
+void logo(Card& card, double cardWidth) {
+    constexpr double SCALE = 0.85;
+    card.picture("Vuzido_Gallant_Logo", {cardWidth / 2, -6}, SCALE);
+}
+
+void gemOffer(Card& card, Point center, int amount, double size) {
+    constexpr Point FRAME{300, 56};
+    constexpr double GEM_DISTANCE = 32;
+    const Rect area = Rect::spanning(center - FRAME * 0.5, center + FRAME * 0.5);
+    const double width = card.text(area, fmt::format("{} Gems!", amount), size, Colors::DARK_BLUE)->textBounds().width;
+    for (const double side : {-1, 1}) {
+        card.picture("Small_Ruby", center + Point{side * (width / 2 + GEM_DISTANCE), 0});
+    }
+}
+
+void name(Card& card, const Rect& area, std::string_view text, double size) {
+    constexpr Rgb SKY_BLUE = 0x8FDCFF;
+    card.text(area, text, size, SKY_BLUE,
+              {BevelFilter{.distance = 1.5}, GlowFilter{.color = Colors::DARK_BLUE, .blur = 8, .strength = 50}});
+}
+
+} // namespace vuzido::AccountArt
