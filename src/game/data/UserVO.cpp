@@ -15,6 +15,10 @@ std::string UserVO::referrersPublicName() const {
     return publicName.empty() ? refererName : publicName;
 }
 
+int UserVO::unitsOf(int itemId) const {
+    return static_cast<int>(std::count(inventory.begin(), inventory.end(), itemId));
+}
+
 void UserVO::addGems(double amount) {
     gems = toInt(gems + amount);
 }

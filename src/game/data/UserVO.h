@@ -62,6 +62,9 @@ struct UserVO final {
     bool guest() const { return sessionID.empty(); }
     std::string referrersPublicName() const;
 
+    /// How often the inventory holds this item.
+    int unitsOf(int itemId) const;
+
     /// Stops at the limits of `int`, which a count edited in the back office may be close to.
     void addGems(double amount);
     /// Marks every prize with this id as announced.

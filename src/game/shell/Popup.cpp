@@ -78,6 +78,11 @@ void Popup::hide() {
     dispatchEvent(CLOSE);
 }
 
+void Popup::clear() {
+    _insistent.reset();
+    hide();
+}
+
 void Popup::dismiss() {
     if (std::exchange(_insistent, std::nullopt)) {
         refresh();

@@ -32,6 +32,8 @@ public:
     void hide();
     /// Hides that message, unless another has taken its place.
     void withdraw(std::string_view text);
+    /// Hides a message that waits to be dismissed, too: for a caller who has better words for the same failure.
+    void clear();
     void close() { hide(); }
     void wait() { show("", true); }
     void disableShader() { _shade->alpha = 0; }

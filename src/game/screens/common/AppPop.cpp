@@ -19,13 +19,6 @@ constexpr double FIREWORK_SECONDS = 0.5;
 constexpr double SAVING_HEIGHT = 100, SAVING_SIZE = 42, SAVING_OUTLINE = 6;
 constexpr double SHARE_MARGIN = 10;
 
-struct Wheel {
-    double alpha;
-    double radiansAFrame;
-};
-
-constexpr Wheel BURST_WHEELS[] = {{0.5, 0.01}, {1, -0.005}};
-
 } // namespace
 
 void AppPop::show(const ScreenParams& params, BackFunction backFunction, std::string backArgument) {
@@ -110,14 +103,7 @@ void AppPop::_addSharingButton(ShareTopic topic) {
 }
 
 void AppPop::_addBrust(Point position, Sprite& container, BurstColor color) {
-    for (const Wheel& wheel : BURST_WHEELS) {
-        Image& light = *Layout::picture(container, color == BurstColor::Yellow ? "Brust" : "gems_shop/White_Brust");
-        light.centerPivot();
-        light.setPosition(position);
-        light.alpha = wheel.alpha;
-        light.touchable = false;
-        everyFrame(light, [&light, &wheel] { light.rotation += wheel.radiansAFrame; });
-    }
+    container.add<LightBurst>(color)->setPosition(position);
 }
 
 } // namespace vuzido

@@ -6,6 +6,7 @@
 /// Listeners, timers, tweens and requests that belong to the popup or to its children end by themselves.
 #pragma once
 
+#include "game/screens/common/LightBurst.h"
 #include "game/screens/common/sharing/ShareTopic.h"
 #include "game/shell/AbstractPopup.h"
 #include "game/shell/Layout.h"
@@ -25,8 +26,6 @@ public:
     Rect boundsUnder(const Matrix& matrix) const override { return matrix.apply(ST::screen()); }
 
 protected:
-    enum class BurstColor { Yellow, White };
-
     virtual void construct();
 
     /// Call it once the static art is complete.
