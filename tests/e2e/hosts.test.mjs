@@ -9,6 +9,8 @@ const { difference, eventually, keepPicture, openPage, openWindow, pixelAt, star
 const SCENE_PAGE = fileURLToPath(new URL("scene/scene.html", import.meta.url));
 const BACKGROUND = 0x2a8fe0;
 const INPUT = [600, 860];
+// A sprite, the masked picture, a particle and the input.
+const FEATURES = [[134, 130], [200, 620], [550, 620], INPUT];
 const ALIKE = 0.002;
 
 async function inBrowser(t, { script = () => {}, ...options } = {}) {
@@ -33,6 +35,7 @@ async function expectTouchAt(player, x, y) {
   await player.tap(x, y);
   const [, ...seen] = await player.log.next(/\[info\] touch: (\d+) (\d+)/);
   assert(Math.hypot(seen[0] - x, seen[1] - y) < 4, `the touch arrived at ${seen}`);
+  await player.log.next(/sound: over/);
 }
 
 async function editText(player) {
@@ -54,7 +57,7 @@ test("the scene looks alike in a window and in the browser, and again after a lo
     eventually(async () => {
       const pictures = [keepPicture("scene-window", await native.picture()), keepPicture(name, await web.picture())];
       assert.equal(pixelAt(pictures[0], 5, 5), BACKGROUND);
-      for (const [x, y] of [[134, 130], [200, 620], [570, 620], INPUT]) assert.notEqual(pixelAt(pictures[0], x, y), BACKGROUND);
+      for (const [x, y] of FEATURES) assert.notEqual(pixelAt(pictures[0], x, y), BACKGROUND);
       assert(difference(...pictures) < ALIKE, `${difference(...pictures)} of the pixels differ`);
     });
   await expectAlike("scene-browser");
@@ -125,6 +128,16 @@ test("a phone that refuses storage gets a sharp canvas, touches and a keyboard",
   await player.page.waitForSelector("input:focus");
   await player.type("hi");
   await player.log.next(/text: hi$/);
+});
+
+test("a page's log reaches a console on the message channel", async (t) => {
+  const { page } = await inBrowser(t);
+  const call = await page.evaluate(() => {
+    new BroadcastChannel("_vuzidoConsole_OUT").postMessage(JSON.stringify({ method: "setID", arguments: ["7"] }));
+    window.tab = new BroadcastChannel("_vuzidoConsole7_IN");
+    return new Promise((resolve) => (window.tab.onmessage = ({ data }) => resolve(JSON.parse(data))));
+  });
+  assert.equal(call.arguments[0].message, "ready: ");
 });
 
 test("without WebGL 2 the game's page says so", async (t) => {

@@ -9,6 +9,7 @@
 #include "platform/display/text/Fonts.h"
 #include "platform/logger/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/host/Host.h"
 
 #include <cmath>
 
@@ -38,7 +39,7 @@ TestScene::TestScene() : _stage(Stage::getInstance()), _picture(textureOf(Embed:
 }
 
 void TestScene::addSprites() {
-    const Filter filters[] = {{}, GreyFilter{}, GlowFilter{.color = 0xFFD21F, .blur = 24}};
+    const Filter filters[] = {{}, GreyFilter{}, GlowFilter{.color = 0xFFD21F, .blur = 60}};
     double x = 134;
     for (const Filter& filter : filters) {
         const auto image = _stage.add<Image>(_picture);
@@ -70,13 +71,15 @@ void TestScene::addMask() {
 }
 
 void TestScene::addParticles() {
+    constexpr Point center{550, 620};
     // Without variance or motion, and living long, they end up the same whenever one looks.
-    const ParticleConfig still{.maxParticles = 100'000, .lifespan = {1000}, .startSize = {70}, .endSize = {70}};
+    const ParticleConfig still{.maxParticles = 100'000, .lifespan = {1000}, .startSize = {40}, .endSize = {40}};
     const auto particles = _stage.add<ParticleSystem>(still, textureOf(Embed::P_STARS_TEX));
-    particles->start(1);
-    everyFrame(*this, [particles] {
-        const double angle = particles->numParticles() * 0.2;
-        particles->emitter = Point{550, 620} + Point{std::cos(angle), std::sin(angle)} * (20 + 5 * angle);
+    particles->emitter = center;
+    particles->start(0.5);
+    everyFrame(*this, [particles, center] {
+        const double angle = particles->numParticles() * 0.25;
+        particles->emitter = center + Point{std::cos(angle), std::sin(angle)} * (9 * angle);
     });
 }
 
@@ -97,6 +100,7 @@ void TestScene::reportEvents() {
     _stage.onTouch(*this, [](const TouchEvent& event) {
         if (event.touch.phase == TouchPhase::Ended) {
             info("touch: {:.0f} {:.0f}", event.touch.global.x, event.touch.global.y);
+            host().audio().play({"click", Embed::CLICK_SND.bytes()}, {.onComplete = [] { info("sound: over"); }});
         }
     });
     Runtime::current().activated.connect(*this, [] { info("active: yes"); });

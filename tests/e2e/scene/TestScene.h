@@ -1,6 +1,6 @@
 /// A still scene with a little of everything that the renderer does, for comparing the hosts.
 ///
-/// It tells the test what happens to it through the log: "ready: ...", "text: ...", "touch: x y", "active: ...".
+/// It tells the test what happens to it through the log: "ready:", "text:", "touch:", "sound:" and "active:".
 #pragma once
 
 #include "platform/display/Sprite.h"
