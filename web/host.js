@@ -26,7 +26,7 @@ const Vuzido = (() => {
     const packed = response.headers.has("Content-Encoding");
     const expected = Number(response.headers.get("Content-Length")) / (packed ? PACKED_SHARE : 1);
     const reader = response.body.getReader();
-    for (let received = 0, piece; !(piece = await reader.read()).done; ) {
+    for (let received = 0, piece; !(piece = await reader.read()).done;) {
       received += piece.value.length;
       if (expected) onProgress(Math.min(received / expected, 0.99));
     }

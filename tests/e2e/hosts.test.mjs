@@ -95,7 +95,10 @@ test("a window fits a small screen, and letter-boxes its stage", async (t) => {
   await player.xdotool("windowsize", 900, 512);
   await eventually(async () => {
     const picture = await player.picture();
-    assert.deepEqual([250, 265, 635, 650].map((x) => pixelAt(picture, x, 500)), [0, BACKGROUND, BACKGROUND, 0]);
+    assert.deepEqual(
+      [250, 265, 635, 650].map((x) => pixelAt(picture, x, 500)),
+      [0, BACKGROUND, BACKGROUND, 0],
+    );
   });
   await expectTouchAt(player, 100, 980);
 });
@@ -119,7 +122,12 @@ test("a page takes typing through its hidden field, keeps its store, and rests w
 });
 
 test("a phone that refuses storage gets a sharp canvas, touches and a keyboard", async (t) => {
-  const script = () => Object.defineProperty(window, "localStorage", { get() { throw new DOMException("refused", "SecurityError"); } });
+  const script = () =>
+    Object.defineProperty(window, "localStorage", {
+      get() {
+        throw new DOMException("refused", "SecurityError");
+      },
+    });
   const phone = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
   const player = await inBrowser(t, { script, ...phone });
   assert.deepEqual(await player.page.$eval("canvas", ({ width, height }) => [width, height]), [1080, 1920]);

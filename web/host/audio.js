@@ -111,7 +111,10 @@ export class AudioOutput {
   #effectLoader(name, bytes) {
     if (!this.#effects.has(name)) {
       const file = bytes.slice().buffer;
-      this.#effects.set(name, this.#unlocked.then(() => this.#mixer.context.decodeAudioData(file)));
+      this.#effects.set(
+        name,
+        this.#unlocked.then(() => this.#mixer.context.decodeAudioData(file)),
+      );
     }
     return () => this.#effects.get(name);
   }

@@ -32,7 +32,7 @@ class Request {
     const response = await fetch(url, { signal: this.#aborter.signal, ...(form === null ? {} : post) });
     const pieces = [];
     const reader = response.body?.getReader();
-    for (let length = 0, piece; reader && !(piece = await reader.read()).done; ) {
+    for (let length = 0, piece; reader && !(piece = await reader.read()).done;) {
       if ((length += piece.value.length) > maxBytes) {
         this.error = "the answer is too long";
         return this.#aborter.abort();

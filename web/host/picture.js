@@ -30,7 +30,10 @@ export class Picture {
   async #decode() {
     this.done = false;
     try {
-      this.#pixels = await createImageBitmap(this.#file, { premultiplyAlpha: "premultiply", colorSpaceConversion: "none" });
+      this.#pixels = await createImageBitmap(this.#file, {
+        premultiplyAlpha: "premultiply",
+        colorSpaceConversion: "none",
+      });
     } catch {
       this.damaged = true;
     }

@@ -21,6 +21,7 @@ export const storage = {
 
   setAside(name) {
     const content = this.load(name);
-    if (content !== null && this.save(`${name}.unreadable-${Date.now()}`, content)) localStorage.removeItem(keyOf(name));
+    if (content !== null && this.save(`${name}.unreadable-${Date.now()}`, content))
+      localStorage.removeItem(keyOf(name));
   },
 };

@@ -56,7 +56,7 @@ export class Surface {
   }
 }
 
-// The browser's own count is exact where it has one. Under an emulated pixel ratio it is the real screen's, and far off.
+// The browser's own count is exact, except under an emulated pixel ratio, of which it knows nothing.
 function devicePixelsOf({ contentRect, devicePixelContentBoxSize }) {
   const estimate = [contentRect.width, contentRect.height].map((side) => Math.round(side * devicePixelRatio));
   const exact = devicePixelContentBoxSize?.[0];

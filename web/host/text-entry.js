@@ -96,7 +96,9 @@ export class TextEntry {
   #read() {
     const { value: text, selectionStart, selectionEnd, selectionDirection } = this.#field;
     const [start, end] = [selectionStart, selectionEnd].map((units) => charactersBefore(text, units));
-    return selectionDirection === "backward" ? { text, anchor: end, caret: start } : { text, anchor: start, caret: end };
+    return selectionDirection === "backward"
+      ? { text, anchor: end, caret: start }
+      : { text, anchor: start, caret: end };
   }
 
   #write(state) {
@@ -105,7 +107,11 @@ export class TextEntry {
     if (same(state, this.#read())) return; // Writing would end a composition.
     const [anchor, caret] = [state.anchor, state.caret].map((characters) => unitsBefore(state.text, characters));
     this.#field.value = state.text;
-    this.#field.setSelectionRange(Math.min(anchor, caret), Math.max(anchor, caret), caret < anchor ? "backward" : "forward");
+    this.#field.setSelectionRange(
+      Math.min(anchor, caret),
+      Math.max(anchor, caret),
+      caret < anchor ? "backward" : "forward",
+    );
   }
 
   #report() {

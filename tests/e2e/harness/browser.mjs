@@ -17,7 +17,10 @@ export async function openPage(t, address, { prepare = () => {}, stage = STAGE, 
   const problems = [];
   page.on("console", (message) => log.lines.push(message.text()));
   page.on("pageerror", (error) => problems.push(error.stack || String(error)));
-  page.on("response", (response) => response.status() >= 400 && problems.push(`${response.status()} ${response.url()}`));
+  page.on(
+    "response",
+    (response) => response.status() >= 400 && problems.push(`${response.status()} ${response.url()}`),
+  );
 
   async function close() {
     await browser.close();

@@ -12,7 +12,19 @@ const xKeyOf = (key) => key.replace(/\w+/g, (name) => KEY_NAMES[name] ?? name.re
 async function startDisplay(t, screen) {
   const folder = temporaryFolder(t);
   const size = `${screen.width}x${screen.height}x24`;
-  const options = ["-displayfd", "1", "-screen", "0", size, "-fbdir", folder, "-nolisten", "tcp", "-nocursor", "-noreset"];
+  const options = [
+    "-displayfd",
+    "1",
+    "-screen",
+    "0",
+    size,
+    "-fbdir",
+    folder,
+    "-nolisten",
+    "tcp",
+    "-nocursor",
+    "-noreset",
+  ];
   const [number] = await start(t, "Xvfb", options).log.next(/^\d+$/);
   return { name: `:${number}`, folder };
 }
