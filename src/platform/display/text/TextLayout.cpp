@@ -14,6 +14,7 @@ namespace {
 constexpr std::size_t MAX_BYTES = 20'000;
 constexpr double SHRINK_STEP = 0.96;
 constexpr double SMALLEST_SHARE = 0.25;
+constexpr double SHARE_FOR_OWN_BREAKS = 0.8;
 constexpr double TOLERANCE = 1e-6;
 
 bool isBreak(char32_t character) {
@@ -154,6 +155,17 @@ void TextLayout::shrinkToFit(double wrapWidth, std::optional<double> width, std:
     const double smallest = _size * SMALLEST_SHARE;
     while (!fits() && _size > smallest) {
         _size *= SHRINK_STEP;
+    }
+
+    // A text that brings its own line breaks reads best with no others, even a little smaller.
+    const auto ownLines = static_cast<std::size_t>(
+        1 + std::count_if(_glyphs.begin(), _glyphs.end(), [](const Glyph& glyph) { return isBreak(glyph.character); }));
+    if (ownLines > 1 && _lines.size() > ownLines) {
+        breakLines(std::numeric_limits<double>::infinity());
+        if (const double share = wrapWidth / bounds().width; share >= SHARE_FOR_OWN_BREAKS) {
+            _size *= share;
+        }
+        breakLines(wrapWidth);
     }
 }
 
