@@ -2,6 +2,15 @@
 
 #include "game/data/Pages.h"
 #include "game/data/Pops.h"
+#include "game/screens/account/BonusCode.h"
+#include "game/screens/account/Congrats.h"
+#include "game/screens/account/ErrorPop.h"
+#include "game/screens/account/IPReferred.h"
+#include "game/screens/account/Login.h"
+#include "game/screens/account/Profile.h"
+#include "game/screens/account/Register.h"
+#include "game/screens/account/ThankYou.h"
+#include "game/screens/account/Welcome.h"
 #include "game/screens/common/ZGLoader.h"
 #include "game/shell/PageManager.h"
 #include "game/shell/PopManager.h"
@@ -14,6 +23,15 @@ void registerPages([[maybe_unused]] PageManager& pages) {}
 
 void registerPopups(PopManager& popups) {
     popups.addPop<ZGLoader>(Pops::LOADER);
+    popups.addPop<Register>(Pops::REGISTER);
+    popups.addPop<Login>(Pops::LOGIN);
+    popups.addPop<Welcome>(Pops::WELCOME);
+    popups.addPop<ThankYou>(Pops::THANK_YOU);
+    popups.addPop<BonusCode>(Pops::BONUS_CODE);
+    popups.addPop<ErrorPop>(Pops::ERROR);
+    popups.addPop<Congrats>(Pops::CONGRATS);
+    popups.addPop<Profile>(Pops::PROFILE);
+    popups.addPop<IPReferred>(Pops::IP_REFERRED);
 }
 
 } // namespace
