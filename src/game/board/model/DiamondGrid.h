@@ -21,6 +21,8 @@ namespace vuzido {
 class DiamondGrid final {
 public:
     static constexpr int VISIBLE_LINES = 12;
+    /// A bubble below this row loses the level.
+    static constexpr int LAST_SAFE_ROW = 12;
 
     DiamondGrid() = default;
     DiamondGrid(const DiamondGrid& other);

@@ -21,6 +21,10 @@ void QJXGridRenderer::build() {
     _debug = nullptr;
     _falling = false;
     updateBubbles();
+    // A level may open paused, and must not show its top row half way in.
+    for (const Cell cell : _grid.getFirstLineBubbles()) {
+        getBubbleFromPos(cell)->setPosition(_grid.gridToPixel(cell));
+    }
 }
 
 void QJXGridRenderer::updateBubbles() {
