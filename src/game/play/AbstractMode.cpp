@@ -9,6 +9,7 @@
 #include "game/play/CutSceneIntro.h"
 #include "game/play/Meter.h"
 #include "game/play/hud/HUD.h"
+#include "game/player/ConstantesShop.h"
 #include "game/player/User.h"
 #include "game/shell/Layout.h"
 #include "platform/runtime/Clock.h"
@@ -22,9 +23,6 @@ constexpr double LOSS_LINE_THICKNESS = 2;
 constexpr double CHARACTER_SCALE = 0.8;
 constexpr Point CHARACTER{-80, 550};
 constexpr double TIME_METER_MARGIN = 8;
-
-/// The shop locks these two items while a stop runs.
-constexpr std::array SLOW_DOWN_ITEMS{6, 7};
 
 } // namespace
 
@@ -84,7 +82,7 @@ void AbstractMode::onEndCompressorStop() {
     _grid.preventLineDown(false);
     _borders->particles(false);
     _timeMeter->clear();
-    for (const int item : SLOW_DOWN_ITEMS) {
+    for (const int item : ConstantesShop::SLOW_DOWN_ITEMS) {
         std::erase(Config::BOUGHT_ITEMS, item);
     }
 }

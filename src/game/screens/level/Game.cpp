@@ -8,16 +8,17 @@
 #include "game/data/OpenParams.h"
 #include "game/data/Pages.h"
 #include "game/data/Pops.h"
-#include "game/play/LevelSignals.h"
 #include "game/play/RegularMode.h"
 #include "game/play/hud/HUD.h"
 #include "game/play/tutorial/TutorialPopup.h"
+#include "game/player/ConstantesShop.h"
 #include "game/player/User.h"
 #include "game/screens/level/LevelEndChain.h"
 #include "game/shell/Atlas.h"
 #include "game/shell/Music.h"
 #include "game/shell/PageManager.h"
 #include "game/shell/PopManager.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Tween.h"
 
 namespace vuzido {
@@ -95,7 +96,7 @@ void Game::pauseCompressor(int tempo) {
 }
 
 void Game::construct() {
-    LevelSignals::getInstance().pauseCompressor.connect(*this, [this](int tempo) { pauseCompressor(tempo); });
+    ConstantesShop::slowDownApplied().connect(*this, [this](int tempo) { pauseCompressor(tempo); });
     Atlas::initGame({User::currentCharacter(), User::currentWorld(), User::currentScene()}, *this, [this] {
         ParticlesManager::getInstance().init();
         setTimeout(*this, READY_DELAY_MS, [this] { onReady(); });
