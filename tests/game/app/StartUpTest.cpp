@@ -1,0 +1,136 @@
+#include "game/shell/ST.h"
+#include "driver/GameDriver.h"
+#include "game/data/Pages.h"
+#include "game/data/Pops.h"
+#include "game/player/User.h"
+#include "game/shell/Popup.h"
+#include "platform/runtime/Strings.h"
+#include "support/LocalBackend.h"
+
+#include <gmock/gmock.h>
+
+namespace vuzido {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// Gives `reply` to every request whose address holds `part`.
+void intercept(GameDriver& game, const std::string& part, const ScriptedHttp::Reply& reply) {
+    game.host().http().intercept = [=](const HttpRequest& request) {
+        return contains(request.url, part) ? std::optional(reply) : std::nullopt;
+    };
+}
+
+bool requested(GameDriver& game, std::string_view part) {
+    const auto& requests = game.host().http().requests;
+    return std::any_of(requests.begin(), requests.end(), [&](const auto& one) { return contains(one.url, part); });
+}
+
+TEST(StartUp, TheScreenFollowsTheDeviceOrThePagesHeight) {
+    const struct {
+        DeviceFacts device;
+        const char* pageHeight;
+        Rect screen;
+        double widthFactor;
+    } cases[] = {{HeadlessHost::iPhone(), "500", {0, 0, 640, 1136}, 1.109375},
+                 {HeadlessHost::webPage(), "799", {0, 0, 450, 600}, 0.5859375},
+                 {HeadlessHost::webPage(), "800", {0, 0, 600, 800}, 0.78125},
+                 {HeadlessHost::webPage(), "tall", {0, 0, 600, 800}, 0.78125}};
+    for (const auto& [device, pageHeight, screen, widthFactor] : cases) {
+        GameDriver game({.device = device});
+        game.host().setParameter("h", pageHeight);
+        game.boot();
+        EXPECT_EQ(Stage::getInstance().area(), screen) << pageHeight;
+        EXPECT_DOUBLE_EQ(asw(), widthFactor);
+        EXPECT_DOUBLE_EQ(ash(768), screen.width);
+    }
+}
+
+TEST(StartUp, AGuestAndAMemberBothReachTheHomePageAndKeepTheirGems) {
+    for (const Player player : {Player::Guest, Player::Member}) {
+        GameDriver game({.device = HeadlessHost::iPhone(), .player = player});
+        game.launch();
+        EXPECT_EQ(game.page(), Pages::HOME);
+        EXPECT_EQ(game.message(), "");
+        EXPECT_EQ(requested(game, "set-device-data"), player == Player::Member);
+
+        User::userVo().gems = 77;
+        User::save();
+        game.step();
+        game.launch();
+        EXPECT_EQ(User::userVo().gems, 77);
+    }
+}
+
+TEST(StartUp, AFileThatCannotBeLoadedOrReadIsNamedInALockedMessage) {
+    for (const char* file : {"levels.xml", "properties.xml", "common.png", "islands.xml"}) {
+        for (const HttpResponse& response : {HttpResponse{.status = 404}, HttpResponse{200, "<data><cut off"}}) {
+            GameDriver game;
+            intercept(game, file, {response});
+            game.boot();
+            game.pass(1000);
+            EXPECT_THAT(game.message(), HasSubstr(file));
+            EXPECT_TRUE(Popup::getInstance().locked());
+        }
+    }
+}
+
+TEST(StartUp, StopsWithAWordWhenThereIsNoNetworkNoServerOrNoSession) {
+    {
+        GameDriver game;
+        game.host().device().reachable = false;
+        game.boot();
+        game.pass(1000);
+        EXPECT_EQ(game.host().window().modals.size(), 1U);
+        EXPECT_TRUE(game.host().http().requests.empty());
+    }
+    {
+        GameDriver game;
+        intercept(game, "getversion", {HttpResponse::failure("refused")});
+        game.boot();
+        game.pass(1000);
+        EXPECT_EQ(game.message(), "Please, check your connection");
+    }
+    GameDriver game({.device = HeadlessHost::webPage()});
+    game.launch();
+    EXPECT_EQ(game.message(), "Error:\nConnection Failed");
+}
+
+TEST(StartUp, ANewerVersionSendsOnlyAnInstalledGameToTheUpgradePage) {
+    for (const DeviceFacts& device : {HeadlessHost::android(), HeadlessHost::webPage()}) {
+        GameDriver game({.device = device, .player = Player::Member});
+        intercept(game, "getversion", {{200, R"({"version": "1.10"})"}});
+        game.launch();
+        EXPECT_EQ(game.page(), device.installed ? Pages::UPGRADE : Pages::HOME);
+        EXPECT_EQ(requested(game, "getdata"), !device.installed);
+    }
+}
+
+TEST(StartUp, QuickPlayOpensItsLevelWhetherTheProgressComesEarlyOrLate) {
+    for (const double delayMs : {0, 3000}) {
+        GameDriver game({.device = HeadlessHost::webPage(), .player = Player::Member});
+        game.host().page()->location += "?test=true&editor=true&world=3&scene=2&level=5&sid=" + game.sessionId();
+        intercept(game, "getdata", {{200, game.backend().profile(game.sessionId()).dump()}, delayMs});
+        game.boot();
+        game.pass(5000);
+        EXPECT_EQ(game.page(), Pages::GAME);
+        EXPECT_FALSE(User::tutorialZone());
+        EXPECT_EQ((std::array{User::currentWorld(), User::currentScene(), User::currentLevel()}),
+                  (std::array{3, 2, 5}));
+        EXPECT_THAT(join(game.host().device().traced, "\n"), Not(HasSubstr(game.sessionId())));
+    }
+}
+
+TEST(StartUp, QuickPlayOfALevelThatDoesNotExistSaysSoAtHome) {
+    for (const char* query : {"world=14", "world=-2", "world=0&scene=1", "world=-1&level=4"}) {
+        GameDriver game({.device = HeadlessHost::webPage(), .player = Player::Member});
+        game.host().page()->location += std::string("?editor=true&") + query;
+        game.launch();
+        EXPECT_EQ(game.page(), Pages::HOME) << query;
+        EXPECT_THAT(game.message(), HasSubstr("does not exist"));
+    }
+}
+
+} // namespace
+} // namespace vuzido

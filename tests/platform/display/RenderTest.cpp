@@ -1,0 +1,98 @@
+#include "StageFixture.h"
+
+#include "platform/display/AssetManager.h"
+#include "platform/display/Image.h"
+#include "platform/display/Shape.h"
+#include "platform/display/render/Painter.h"
+#include "platform/display/text/TextField.h"
+
+namespace vuzido {
+namespace {
+
+struct RenderTest : StageFixture {
+    Rgb colorAt(int x, int y) {
+        const Bitmap bitmap = host.render();
+        const std::uint8_t* pixel = &bitmap.pixels.at(static_cast<std::size_t>(y * bitmap.width + x) * 4);
+        return static_cast<Rgb>(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
+    }
+
+    const DrawList& paint(int side = 200) { return Painter::getInstance().paint(stage, side, side); }
+    std::shared_ptr<Picture> firstPicture(int side = 200) {
+        return std::get<Batch>(paint(side).commands[0]).pictures[0];
+    }
+};
+
+TEST_F(RenderTest, MixedPicturesShareABatchAndKeepTheirOwnPixels) {
+    const Texture textures[] = {solid(10, 255, 0, 0), solid(10, 0, 255, 0), solid(10, 0, 0, 255)};
+    for (int i = 0; i < 12; ++i) {
+        stage.add<Image>(textures[i % 3])->x = i * 10;
+        stage.add<Quad>(5, 5, 0xFFFF00)->setPosition(i * 10, 20);
+    }
+    EXPECT_EQ(paint().commands.size(), 1U);
+    EXPECT_EQ(colorAt(45, 5), 0x00FF00U);
+    EXPECT_EQ(colorAt(55, 5), 0x0000FFU);
+    EXPECT_EQ(colorAt(52, 22), 0xFFFF00U);
+
+    host.engine().dropGraphics();
+    EXPECT_EQ(colorAt(45, 5), 0x00FF00U);
+}
+
+TEST_F(RenderTest, ClipsMasksAndFiltersChangeWhatShows) {
+    const auto group = stage.add<Sprite>();
+    group->add<Quad>(100, 100, 0xFF0000);
+
+    group->clipRect = Rect{0, 0, 100, 50};
+    EXPECT_EQ(colorAt(10, 40), 0xFF0000U);
+    EXPECT_EQ(colorAt(10, 60), BLACK);
+    group->clipRect.reset();
+
+    group->filter = GreyFilter{};
+    EXPECT_EQ(colorAt(10, 10), 0x4C4C4CU);
+
+    const auto circle = make<Shape>();
+    circle->drawCircle({50, 50}, 40, {.fill = Color{}});
+    group->mask = circle;
+    group->filter = GlowFilter{.color = 0x0000FF, .blur = 12, .strength = 50};
+    EXPECT_EQ(colorAt(50, 50), 0xFF0000U);
+    EXPECT_EQ(colorAt(50, 91), 0x0000FFU);
+    EXPECT_EQ(colorAt(5, 5), BLACK);
+}
+
+TEST_F(RenderTest, AFlattenedSpriteFollowsItsOwnMovesAndNewChildren) {
+    const auto group = stage.add<Sprite>();
+    group->add<Quad>(10, 10, 0xFF0000);
+    group->flatten();
+    EXPECT_EQ(colorAt(5, 5), 0xFF0000U);
+    group->x = 50;
+    EXPECT_EQ(colorAt(55, 5), 0xFF0000U);
+    group->add<Quad>(10, 10, 0x00FF00);
+    EXPECT_EQ(colorAt(55, 5), 0x00FF00U);
+}
+
+TEST_F(RenderTest, TextIsRasterisedAtTheSurfacesDensityAndOnlyWhenItChanges) {
+    const auto field = stage.add<TextField>(100, 30, "Score", TextFormat{.size = 20});
+    const auto first = firstPicture();
+    field->setText("Score");
+    field->x = 7;
+    EXPECT_EQ(firstPicture(), first);
+
+    paint(600);
+    EXPECT_NEAR(firstPicture(600)->width(), first->width() * 3, 12);
+}
+
+TEST_F(RenderTest, AnAtlasGivesUntrimmedSizesInUnitsAndRefusesWhatLiesOutsideItsPicture) {
+    const Texture page = solid(16, 0, 0, 0);
+    const auto textures = cutAtlas(page, R"(<atlas><texture name="a" x="2" y="2" width="8" height="4" density="2"
+                                              offsetX="6" offsetY="2" frameWidth="20" frameHeight="10"/></atlas>)");
+    const Texture& cut = textures.value().at("a");
+    EXPECT_EQ(cut.width(), 10);
+    EXPECT_EQ(cut.content(), (Rect{3, 1, 4, 2}));
+
+    for (const char* damaged : {"<atlas><texture", "<html/>", R"(<atlas><texture x="9" width="8" height="4"/></atlas>)",
+                                R"(<atlas><texture width="8" height="4" density="0"/></atlas>)"}) {
+        EXPECT_FALSE(cutAtlas(page, damaged)) << damaged;
+    }
+}
+
+} // namespace
+} // namespace vuzido

@@ -1,0 +1,102 @@
+#include "StageFixture.h"
+
+#include "platform/display/Button.h"
+#include "platform/display/controls/ComboBox.h"
+#include "platform/display/controls/ScrollContainer.h"
+#include "platform/display/controls/TextInput.h"
+#include "platform/display/text/Fonts.h"
+#include "platform/display/text/TextLayout.h"
+
+namespace vuzido {
+namespace {
+
+using TextTest = StageFixture;
+using ControlsTest = StageFixture;
+
+TEST_F(TextTest, WrapsAtBlanksAndShrinksRatherThanBreakAWord) {
+    const TextLayout wrapped("one two three", {.size = 20}, 80, 100);
+    ASSERT_EQ(wrapped.lines().size(), 2U);
+    EXPECT_EQ(wrapped.lines()[1].first, 8U);
+    EXPECT_NEAR(wrapped.bounds().center().x, 40, 1e-9);
+    EXPECT_NEAR(wrapped.bounds().center().y, 50, 1e-9);
+
+    EXPECT_GT(TextLayout("Incredibubble", {.size = 20}, 80, 100).lines().size(), 1U);
+    const TextLayout shrunk("Incredibubble", {.size = 20, .shrinkToFit = true}, 80, 100);
+    EXPECT_EQ(shrunk.lines().size(), 1U);
+    EXPECT_LE(shrunk.bounds().width, 80);
+}
+
+TEST_F(TextTest, ReadsItsHtmlAndLeavesEscapedTagsAsText) {
+    const TextLayout layout("a<font color='#003e8a'>b</font><br />&lt;c&gt; &", {.html = true}, {}, {});
+    std::u32string characters;
+    for (const auto& glyph : layout.glyphs()) {
+        characters += glyph.character;
+    }
+    EXPECT_EQ(characters, U"ab\n<c> &");
+    EXPECT_EQ(layout.glyphs()[1].color, 0x003E8AU);
+    EXPECT_EQ(layout.glyphs()[3].color, BLACK);
+}
+
+TEST_F(TextTest, ACharacterThatNoFaceHasStillLeavesAMark) {
+    const TextLayout layout("龍", {.font = "JandaManatee"}, {}, {});
+    EXPECT_EQ(layout.glyphs().at(0).index, Fonts::find("JandaManatee")->glyphOf('?'));
+}
+
+TEST_F(ControlsTest, AnInputEditsByCharactersWithSelectionAndClipboard) {
+    const auto input = stage.add<TextInput>(150, 30, TextFormat{});
+    host.tap({10, 10});
+    host.type("zoé\n!");
+    host.key({Key::LEFT});
+    host.key({Key::BACKSPACE});
+    EXPECT_EQ(input->text(), "zo!");
+
+    host.key({Key::HOME, true});
+    host.key({'X', false, true});
+    host.key({Key::END});
+    host.key({'V', false, true});
+    EXPECT_EQ(input->text(), "!zo");
+
+    input->removeFromParent();
+    EXPECT_FALSE(host.window().textEntry);
+}
+
+TEST_F(ControlsTest, AMaskedInputNeverGivesItsTextAway) {
+    stage.add<TextInput>(150, 30, TextFormat{}, TextInputOptions{.masked = true})->setFocus();
+    host.type("secret");
+    host.key({'A', false, true});
+    host.key({'C', false, true});
+    EXPECT_EQ(host.window().clipboardText, "");
+}
+
+TEST_F(ControlsTest, DraggingAListScrollsItWithoutPressingItsButtons) {
+    int pressed = 0;
+    const auto list = stage.add<ScrollContainer>(100, 100);
+    list->content().add<Button>(solid(300, 0, 0, 0))->onTriggered(owner, [&] { ++pressed; });
+    host.step();
+
+    host.drag({20, 80}, {20, 20});
+    EXPECT_GE(list->scrollPosition(), 60);
+    EXPECT_EQ(pressed, 0);
+    host.wheel({20, 20}, 100);
+    EXPECT_EQ(list->scrollPosition(), 200);
+    host.tap({20, 20});
+    EXPECT_EQ(pressed, 1);
+}
+
+TEST_F(ControlsTest, AComboBoxReportsAChoiceAndTakesItsListAway) {
+    int changes = 0;
+    const auto box = stage.add<ComboBox>(100, 20);
+    box->setItems({{"Tutorial", -1}, {"Coral", 2}});
+    box->addEventListener(Event::CHANGE, owner, [&] { ++changes; });
+    host.tap({10, 10});
+    host.tap({10, 52});
+    EXPECT_EQ(box->selectedValue(), 2);
+    EXPECT_EQ(changes, 1);
+
+    host.tap({10, 10});
+    box->removeFromParent();
+    EXPECT_EQ(stage.numChildren(), 0);
+}
+
+} // namespace
+} // namespace vuzido
