@@ -12,6 +12,13 @@
 #include "game/screens/account/ThankYou.h"
 #include "game/screens/account/Welcome.h"
 #include "game/screens/common/ZGLoader.h"
+#include "game/screens/level/BubbleUpgrade.h"
+#include "game/screens/level/MatchingPrizes.h"
+#include "game/screens/level/Pause.h"
+#include "game/screens/level/PrizeEntries.h"
+#include "game/screens/level/QuickWon.h"
+#include "game/screens/level/Result.h"
+#include "game/screens/level/TutorialSuccess.h"
 #include "game/shell/PageManager.h"
 #include "game/shell/PopManager.h"
 
@@ -22,15 +29,22 @@ namespace {
 void registerPages([[maybe_unused]] PageManager& pages) {}
 
 void registerPopups(PopManager& popups) {
+    popups.addPop<Pause>(Pops::PAUSE);
+    popups.addPop<Result>(Pops::RESULT);
     popups.addPop<ZGLoader>(Pops::LOADER);
     popups.addPop<Register>(Pops::REGISTER);
     popups.addPop<Login>(Pops::LOGIN);
     popups.addPop<Welcome>(Pops::WELCOME);
     popups.addPop<ThankYou>(Pops::THANK_YOU);
+    popups.addPop<BubbleUpgrade>(Pops::BUBBLE_UPGRADE);
     popups.addPop<BonusCode>(Pops::BONUS_CODE);
     popups.addPop<ErrorPop>(Pops::ERROR);
     popups.addPop<Congrats>(Pops::CONGRATS);
     popups.addPop<Profile>(Pops::PROFILE);
+    popups.addPop<MatchingPrizes>(Pops::MATCHING_PRIZES);
+    popups.addPop<QuickWon>(Pops::QUICK_WON);
+    popups.addPop<TutorialSuccess>(Pops::TUTORIAL_SUCCESS);
+    popups.addPop<PrizeEntries>(Pops::PRIZE_ENTRIES);
     popups.addPop<IPReferred>(Pops::IP_REFERRED);
 }
 

@@ -10,6 +10,7 @@
 #include "game/data/RandomManager.h"
 #include "game/data/Settings.h"
 #include "game/network/Server.h"
+#include "game/play/tutorial/TutorialPopup.h"
 #include "game/player/Connection.h"
 #include "game/player/User.h"
 #include "game/shell/Atlas.h"
@@ -78,6 +79,7 @@ void Starter::start() {
 void Starter::buildLayers() {
     PageManager::getInstance().init(add<Sprite>());
     PopManager::getInstance().init(add<Sprite>(), BLACK, Config::POPUP_ALPHA_BACKGROUND, Point{ah(), aw()});
+    addChild(share(TutorialPopup::getInstance()));
     addChild(share(GenericPopup::getInstance()));
     buildMessageBox();
     Layout::align(*addChild(share(Message::getInstance())), Anchor::BOTTOM, ST::screen());
