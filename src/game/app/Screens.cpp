@@ -19,6 +19,12 @@
 #include "game/screens/level/QuickWon.h"
 #include "game/screens/level/Result.h"
 #include "game/screens/level/TutorialSuccess.h"
+#include "game/screens/home/Home.h"
+#include "game/screens/characters/CharacterSelection.h"
+#include "game/screens/map/Map.h"
+#include "game/screens/home/Tutorial.h"
+#include "game/screens/home/MessageCenter.h"
+#include "game/screens/home/Upgrade.h"
 #include "game/shell/PageManager.h"
 #include "game/shell/PopManager.h"
 
@@ -26,7 +32,14 @@ namespace vuzido {
 
 namespace {
 
-void registerPages([[maybe_unused]] PageManager& pages) {}
+void registerPages(PageManager& pages) {
+    pages.addPage<Home>(Pages::HOME);
+    pages.addPage<CharacterSelection>(Pages::CHARACTER_SELECTION);
+    pages.addPage<Map>(Pages::MAP);
+    pages.addPage<Tutorial>(Pages::TUTORIAL);
+    pages.addPage<MessageCenter>(Pages::MESSAGE_CENTER);
+    pages.addPage<Upgrade>(Pages::UPGRADE);
+}
 
 void registerPopups(PopManager& popups) {
     popups.addPop<Pause>(Pops::PAUSE);
