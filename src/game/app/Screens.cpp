@@ -1,5 +1,6 @@
 #include "game/app/Screens.h"
 
+#include "game/data/Config.h"
 #include "game/data/Pages.h"
 #include "game/data/Pops.h"
 #include "game/screens/account/BonusCode.h"
@@ -11,7 +12,12 @@
 #include "game/screens/account/Register.h"
 #include "game/screens/account/ThankYou.h"
 #include "game/screens/account/Welcome.h"
+#include "game/screens/characters/CharacterSelection.h"
 #include "game/screens/common/ZGLoader.h"
+#include "game/screens/home/Home.h"
+#include "game/screens/home/MessageCenter.h"
+#include "game/screens/home/Tutorial.h"
+#include "game/screens/home/Upgrade.h"
 #include "game/screens/level/BubbleUpgrade.h"
 #include "game/screens/level/MatchingPrizes.h"
 #include "game/screens/level/Pause.h"
@@ -19,12 +25,14 @@
 #include "game/screens/level/QuickWon.h"
 #include "game/screens/level/Result.h"
 #include "game/screens/level/TutorialSuccess.h"
-#include "game/screens/home/Home.h"
-#include "game/screens/characters/CharacterSelection.h"
 #include "game/screens/map/Map.h"
-#include "game/screens/home/Tutorial.h"
-#include "game/screens/home/MessageCenter.h"
-#include "game/screens/home/Upgrade.h"
+#include "game/screens/prizes/Gift.h"
+#include "game/screens/prizes/PhysicalPrize.h"
+#include "game/screens/prizes/Prize.h"
+#include "game/screens/shop/GemsShop.h"
+#include "game/screens/shop/Inventory.h"
+#include "game/screens/shop/InventoryShop.h"
+#include "game/screens/shop/Shop.h"
 #include "game/shell/PageManager.h"
 #include "game/shell/PopManager.h"
 
@@ -42,6 +50,7 @@ void registerPages(PageManager& pages) {
 }
 
 void registerPopups(PopManager& popups) {
+    popups.addPop<Shop>(Pops::SHOP);
     popups.addPop<Pause>(Pops::PAUSE);
     popups.addPop<Result>(Pops::RESULT);
     popups.addPop<ZGLoader>(Pops::LOADER);
@@ -55,10 +64,18 @@ void registerPopups(PopManager& popups) {
     popups.addPop<Congrats>(Pops::CONGRATS);
     popups.addPop<Profile>(Pops::PROFILE);
     popups.addPop<MatchingPrizes>(Pops::MATCHING_PRIZES);
+    popups.addPop<Inventory>(Pops::INVENTORY);
     popups.addPop<QuickWon>(Pops::QUICK_WON);
+    popups.addPop<PhysicalPrize>(Pops::PHYSICAL_PRIZE);
     popups.addPop<TutorialSuccess>(Pops::TUTORIAL_SUCCESS);
     popups.addPop<PrizeEntries>(Pops::PRIZE_ENTRIES);
+    popups.addPop<Prize>(Pops::PRIZE);
+    popups.addPop<Gift>(Pops::GIFT);
+    popups.addPop<InventoryShop>(Pops::INVENTORY_SHOP);
     popups.addPop<IPReferred>(Pops::IP_REFERRED);
+    if (Application::MOBILE_MODE || !Config::DISTRIBUTION) {
+        popups.addPop<GemsShop>(Pops::INAPP_SHOP);
+    }
 }
 
 } // namespace

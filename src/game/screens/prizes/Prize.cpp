@@ -1,0 +1,60 @@
+#include "game/screens/prizes/Prize.h"
+
+#include "game/data/Colors.h"
+#include "game/player/User.h"
+#include "game/screens/common/Card.h"
+#include "game/screens/common/CurrencyBox.h"
+#include "platform/runtime/Strings.h"
+#include "platform/runtime/Xml.h"
+
+#include <fmt/core.h>
+
+namespace vuzido {
+namespace {
+
+constexpr double TITLE_Y = 14, FRIEND_Y = 214, ENTRY_Y = 456, AMOUNT_Y = 500, NOTE_Y = 568;
+constexpr double TEXT_SIZE = 24, AMOUNT_SIZE = 42;
+
+struct Chest {
+    double y;
+    double scale;
+};
+
+/// The chest makes room for the line about the friend.
+constexpr Chest PLAIN_CHEST{312, 1.35}, MATCHING_CHEST{342, 1.1};
+
+} // namespace
+
+void Prize::decorate(Card& card) {
+    const std::string& amount = _prizeVo.prize;
+    const bool matching = !_prizeVo.from.empty();
+    const Chest chest = matching ? MATCHING_CHEST : PLAIN_CHEST;
+
+    _addBrust({}, card.underlayAt({MIDDLE, chest.y}), BurstColor::White);
+    card.picture("titles/Matching_Prizes", {MIDDLE, TITLE_Y});
+    card.picture("bonus_code/Filled_Treasure_Box", {MIDDLE, chest.y}, chest.scale);
+    addLine(card, AMOUNT_Y, "WON " + amount + " GEMS!", AMOUNT_SIZE, matching ? Colors::DARK_BLUE : BLACK);
+    if (matching) {
+        addLine(card, FRIEND_Y, fmt::format("Your friend {} Won a Prize of\n{} Gems", _prizeVo.from, amount),
+                TEXT_SIZE);
+        addLine(card, ENTRY_Y, "and YOU have won a Matching Prize", TEXT_SIZE);
+        addRichLine(card, NOTE_Y, thanksForReferring());
+    } else {
+        addLine(card, ENTRY_Y, "Your Matching Prize Entry", TEXT_SIZE);
+        addRichLine(card, NOTE_Y,
+                    fmt::format("Your Friend <font color='{}'>{}</font> also won a<br />Matching Prize of {} Gems!",
+                                Colors::HTML_DARK_BLUE, Xml::escape(User::userVo().refererName), Xml::escape(amount)));
+    }
+    _setCurrency(false);
+}
+
+ShareTopic Prize::shareTopic() const {
+    return {ShareScreen::Prize, _prizeVo.prize + " Gems"};
+}
+
+void Prize::credit() {
+    User::userVo().addGems(parseNumber(_prizeVo.prize).value_or(0));
+    _currency->update();
+}
+
+} // namespace vuzido

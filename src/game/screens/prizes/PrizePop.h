@@ -1,0 +1,45 @@
+/// The base of the popups that announce a weekly prize. Announcing marks the prize, credits it and saves; the button
+/// then leads to the next prize. Opened from the gift popup, it only shows the prize and changes nothing.
+#pragma once
+
+#include "game/data/PrizeVO.h"
+#include "game/screens/common/AppPop.h"
+#include "game/screens/common/sharing/ShareTopic.h"
+
+namespace vuzido {
+
+class Card;
+
+class PrizePop : public AppPop {
+protected:
+    PrizePop();
+
+    /// Adds what is particular to the kind of prize, below the greeting.
+    virtual void decorate(Card& card) = 0;
+    virtual ShareTopic shareTopic() const = 0;
+    /// Runs once for a prize, before the save that tells the server.
+    virtual void credit() {}
+
+    /// A line across the card. Sizes are design units.
+    static void addLine(Card& card, double middle, std::string_view text, double size, Rgb color = BLACK);
+    /// Wraps, and reads its text as HTML.
+    static void addRichLine(Card& card, double middle, std::string_view html);
+    /// For `addRichLine`: the thanks for the friend whose win brought a matching prize.
+    std::string thanksForReferring() const;
+
+    static constexpr Point SIZE{554.5, 670.5};
+    static constexpr double MIDDLE = SIZE.x / 2;
+
+    PrizeVO _prizeVo;
+
+private:
+    void construct() final;
+    void announce();
+    void _showButtons();
+    void _onClose() const;
+
+    bool _history = false;
+    Ref<Button> _btnAwesome;
+};
+
+} // namespace vuzido
