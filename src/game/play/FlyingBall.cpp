@@ -6,15 +6,15 @@
 
 namespace vuzido {
 
-FlyingBall::FlyingBall(const Shot& flight, Ref<QJXBubble> bubble) : shot(flight), _bubble(addChild(std::move(bubble))) {
-    _bubble->setPosition(shot.position());
+FlyingBall::FlyingBall(const Flight& path, Ref<QJXBubble> bubble) : flight(path), _bubble(addChild(std::move(bubble))) {
+    _bubble->setPosition(flight.position());
     FXLayer::getInstance().setTrailColor(ColorUtils::getColorArgb(_bubble->code()));
 }
 
-Shot::State FlyingBall::step() {
-    const Shot::State state = shot.step();
-    _bubble->setPosition(shot.position());
-    FXLayer::getInstance().updateTrail(shot.position());
+Flight::State FlyingBall::step() {
+    const Flight::State state = flight.step();
+    _bubble->setPosition(flight.position());
+    FXLayer::getInstance().updateTrail(flight.position());
     return state;
 }
 

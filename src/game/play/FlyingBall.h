@@ -1,7 +1,7 @@
 /// A shot with its sprite and its trail. The sprite leaves the display with it.
 #pragma once
 
-#include "game/board/model/Shot.h"
+#include "game/board/model/Flight.h"
 #include "game/board/view/QJXBubble.h"
 
 namespace vuzido {
@@ -9,14 +9,14 @@ namespace vuzido {
 class FlyingBall final : public Sprite {
 public:
     /// It belongs on a layer that counts in the grid's pixels.
-    FlyingBall(const Shot& flight, Ref<QJXBubble> bubble);
+    FlyingBall(const Flight& path, Ref<QJXBubble> bubble);
 
-    Shot::State step();
+    Flight::State step();
     const BubbleRef& coreBubble() const { return _bubble->coreBubble(); }
     /// Ends the trail, and gives the sprite back to the pool.
     void destroy();
 
-    Shot shot;
+    Flight flight;
 
 private:
     Ref<QJXBubble> _bubble;

@@ -111,7 +111,7 @@ void RegularMode::step() {
 
     _shooter->clear();
     if (_graphicLauncher->ready()) {
-        _shooter->trace(shotAt(_launcher->getAngle()), _graphicLauncher->current().code(), User::longerAimHelp());
+        _shooter->trace(flightAt(_launcher->getAngle()), _graphicLauncher->current().code(), User::longerAimHelp());
     }
     _renderer->update();
 }

@@ -2,7 +2,7 @@
 /// loss. The rules themselves are in game/board; this is where they meet the player, the sprites and the HUD.
 #pragma once
 
-#include "game/board/model/Shot.h"
+#include "game/board/model/Flight.h"
 #include "game/board/rules/DestroyerManager.h"
 #include "game/board/rules/GridFaller.h"
 #include "game/board/rules/Scoring.h"
@@ -23,7 +23,7 @@ public:
     void dispose() override;
 
     /// The shot that this aim, in radians, would make on the board as it stands.
-    Shot shotAt(double angle) const { return {_grid, _fixOnTop, _launcher->muzzle(angle), angle}; }
+    Flight flightAt(double angle) const { return {_grid, _fixOnTop, _launcher->muzzle(angle), angle}; }
     /// The screen point to touch for that aim.
     Point touchPointFor(double angle) const;
     int combo() const { return _scoring.combo(); }

@@ -19,25 +19,25 @@ constexpr int TIME_STOP_MS = 10000;
 void RegularMode::launchBall() {
     BoardEffects::playSound(std::exchange(_secondShootSound, !_secondShootSound) ? "shoot2" : "shoot1");
     discardBall();
-    _currentBall = _floatingBubbles->add<FlyingBall>(shotAt(_launcher->getAngle()), _graphicLauncher->fire());
+    _currentBall = _floatingBubbles->add<FlyingBall>(flightAt(_launcher->getAngle()), _graphicLauncher->fire());
 }
 
 void RegularMode::moveBall() {
     if (!_currentBall) {
         return;
     }
-    Shot& shot = _currentBall->shot;
-    shot.collider.fixOnTop = _fixOnTop;
-    const Shot::State state = _currentBall->step();
+    Flight& flight = _currentBall->flight;
+    flight.collider.fixOnTop = _fixOnTop;
+    const Flight::State state = _currentBall->step();
     if (Debug::GRAPHIC_DEBUG) {
-        _renderer->debugCells(shot.collider.probedCells(shot.history()), shot.history());
+        _renderer->debugCells(flight.collider.probedCells(flight.history()), flight.history());
     }
 
-    if (state == Shot::State::Landed) {
+    if (state == Flight::State::Landed) {
         fixCurrentBall();
-    } else if (state == Shot::State::Lost && !_graphicLauncher->ready()) {
+    } else if (state == Flight::State::Lost && !_graphicLauncher->ready()) {
         _graphicLauncher->onReload();
-    } else if (state == Shot::State::Lost && _floatingBubbles->localToGlobal(shot.position()).y < -Config::CELL_SIZE) {
+    } else if (state == Flight::State::Lost && _floatingBubbles->localToGlobal(flight.position()).y < -Config::CELL_SIZE) {
         discardBall();
     }
 }
@@ -54,21 +54,21 @@ void RegularMode::discardBall() {
 }
 
 void RegularMode::fixCurrentBall() {
-    const Shot shot = _currentBall->shot;
+    const Flight flight = _currentBall->flight;
     const BubbleRef ball = _currentBall->coreBubble();
     const char shotCode = ball->color;
     // The reload comes first, so that paint takes the colour of the ball that now waits.
     discardBall();
 
-    for (const Cell neighbor : _grid.getNeighbors(*shot.cell())) {
+    for (const Cell neighbor : _grid.getNeighbors(*flight.cell())) {
         _renderer->getBubbleFromPos(neighbor)->boing();
     }
     const Powers powers{User::getCurrentCharacter().powerLevel, Config::NEXT_REGULAR_BUBBLE};
-    const Landing landing = DestroyerManager::land(_grid, ball, *shot.cell(), powers);
+    const Landing landing = DestroyerManager::land(_grid, ball, *flight.cell(), powers);
     for (const Activation& activation : landing.activations) {
         activate(activation, powers.level);
     }
-    score(landing, shotCode, shot.wallRebounds());
+    score(landing, shotCode, flight.wallRebounds());
     showClearing(landing.clearing);
     HUD::getInstance().punchWord(_scoring.combo());
 }

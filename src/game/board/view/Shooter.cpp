@@ -35,18 +35,18 @@ Shooter::Shooter() : _dot(Atlas::getGameTexture("Aim dot")) {
     _dots.reserve(MAX_DOTS);
 }
 
-void Shooter::trace(Shot shot, char code, bool longGuide) {
+void Shooter::trace(Flight flight, char code, bool longGuide) {
     clear();
     _color = paleColorOf(code);
     _march = longGuide ? 0 : (_march + 1) % (DOT_SPACING + 1);
 
     double toNextDot = asw(_march + DOT_SPACING);
-    while (shot.state() == Shot::State::Flying) {
-        const Point from = shot.position();
-        shot.step();
-        const Point stretch = shot.position() - from;
+    while (flight.state() == Flight::State::Flying) {
+        const Point from = flight.position();
+        flight.step();
+        const Point stretch = flight.position() - from;
         const double length = stretch.length();
-        if (!longGuide && shot.wallRebounds() > 0) {
+        if (!longGuide && flight.wallRebounds() > 0) {
             return;
         }
         for (; toNextDot <= length; toNextDot += asw(DOT_SPACING)) {

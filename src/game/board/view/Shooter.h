@@ -2,7 +2,7 @@
 /// neither tracing nor drawing it allocates.
 #pragma once
 
-#include "game/board/model/Shot.h"
+#include "game/board/model/Flight.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Texture.h"
 
@@ -15,7 +15,7 @@ public:
     void clear() { _dots.clear(); }
     /// Once a frame, with a shot that has not flown yet. The short guide marches forward and ends at a wall; the long
     /// one stands still and follows every rebound.
-    void trace(Shot shot, char code, bool longGuide);
+    void trace(Flight flight, char code, bool longGuide);
     const std::vector<Point>& dots() const { return _dots; }
 
     Rect boundsUnder(const Matrix& matrix) const override { return matrix.apply(Rect{}); }

@@ -1,12 +1,12 @@
-#include "game/board/model/Shot.h"
+#include "game/board/model/Flight.h"
 
 namespace vuzido {
 
-Shot::Shot(const DiamondGrid& grid, bool fixOnTop, Point muzzle, double angle) : collider(grid, fixOnTop), _grid(grid) {
+Flight::Flight(const DiamondGrid& grid, bool fixOnTop, Point muzzle, double angle) : collider(grid, fixOnTop), _grid(grid) {
     _mover.launch(muzzle + Point{0, Config::CELL_SIZE}, angle);
 }
 
-Shot::State Shot::step() {
+Flight::State Flight::step() {
     if (_state == State::Landed) {
         return _state;
     }
@@ -24,7 +24,7 @@ Shot::State Shot::step() {
     return _state;
 }
 
-std::optional<Cell> Shot::finish() {
+std::optional<Cell> Flight::finish() {
     while (_state == State::Flying) {
         step();
     }

@@ -1,8 +1,8 @@
 /// One ball's flight, from the launcher to the cell where it settles. The game steps it once a frame; the aim guide
 /// and the autoplayer fly it through at once, to see where it would go.
 ///
-///     Shot shot(grid, fixOnTop, launcher.muzzle(angle), angle);
-///     if (const std::optional<Cell> cell = shot.finish()) { ... }
+///     Flight flight(grid, fixOnTop, launcher.muzzle(angle), angle);
+///     if (const std::optional<Cell> cell = flight.finish()) { ... }
 #pragma once
 
 #include "game/board/model/BubbleCollider.h"
@@ -10,7 +10,7 @@
 
 namespace vuzido {
 
-class Shot final {
+class Flight final {
 public:
     enum class State {
         Flying,
@@ -19,7 +19,7 @@ public:
     };
 
     /// `muzzle` is in board coordinates, as the launcher gives it.
-    Shot(const DiamondGrid& grid, bool fixOnTop, Point muzzle, double angle);
+    Flight(const DiamondGrid& grid, bool fixOnTop, Point muzzle, double angle);
 
     /// Flies for one frame.
     State step();
