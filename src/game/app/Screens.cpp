@@ -14,6 +14,7 @@
 #include "game/screens/account/Welcome.h"
 #include "game/screens/characters/CharacterSelection.h"
 #include "game/screens/common/ZGLoader.h"
+#include "game/screens/level/Game.h"
 #include "game/screens/home/Home.h"
 #include "game/screens/home/MessageCenter.h"
 #include "game/screens/home/Tutorial.h"
@@ -44,6 +45,7 @@ void registerPages(PageManager& pages) {
     pages.addPage<Home>(Pages::HOME);
     pages.addPage<CharacterSelection>(Pages::CHARACTER_SELECTION);
     pages.addPage<Map>(Pages::MAP);
+    pages.addPage<Game>(Pages::GAME);
     pages.addPage<Tutorial>(Pages::TUTORIAL);
     pages.addPage<MessageCenter>(Pages::MESSAGE_CENTER);
     pages.addPage<Upgrade>(Pages::UPGRADE);

@@ -77,6 +77,10 @@ Landing manage(DiamondGrid& grid, BubbleRef ball, Cell cell, Powers powers) {
     if (!isRegular(code)) {
         addFragileBubbles(grid, destroyed);
     }
+    if (code == SPECIAL_FREEZE && grid.codeAt(cell) == FROZEN) {
+        // The fire that it puts out must not shatter the frost that it has just begun.
+        std::erase(destroyed, cell);
+    }
     return {.destroyed = std::move(destroyed), .activations = std::move(specials.activations)};
 }
 
