@@ -144,10 +144,14 @@ std::optional<LevelsDocument> LevelsDocument::read(std::string_view text) {
 }
 
 std::string LevelsDocument::write() const {
+    const std::string temporaryText = writeEach(temporary, writeLevel);
+    log("step 1");
+    const std::string tutorialText = writeEach(tutorial, writeLevel);
+    log("step 2");
+    log("step 3");
     return fmt::format(R"(<?xml version="1.0" encoding="utf-8" ?>)"
                        "<data><temporary>{}</temporary><tutorial>{}</tutorial><worlds>{}</worlds></data>",
-                       writeEach(temporary, writeLevel), writeEach(tutorial, writeLevel),
-                       writeEach(worlds, writeWorld));
+                       temporaryText, tutorialText, writeEach(worlds, writeWorld));
 }
 
 void LevelsDocument::install() const {

@@ -35,7 +35,7 @@ void Stage::setFocus(DisplayObject* object) {
     }
     if (object && object == focus()) {
         _focusWatch = object->addEventListener(Event::REMOVED_FROM_STAGE, *this, [this] { setFocus(nullptr); });
-        object->dispatchEvent(FOCUS_IN);
+        object->dispatchEvent(Event(FOCUS_IN, true));
     }
 }
 

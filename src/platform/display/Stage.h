@@ -22,7 +22,7 @@ public:
     /// Sends Event::RESIZE.
     void setStageSize(double width, double height);
 
-    /// The object that keys go to. It gets FOCUS_IN and FOCUS_OUT, and loses the focus when it leaves the stage.
+    /// The object that keys go to. It gets FOCUS_IN, which bubbles, and FOCUS_OUT, also when it leaves the stage.
     DisplayObject* focus() const { return _focus.lock().get(); }
     void setFocus(DisplayObject* object);
 

@@ -16,6 +16,7 @@ constexpr double PADDING = 6;
 constexpr double ARROW = 4;
 constexpr double MIN_LIST_WIDTH = 130;
 constexpr double MAX_ROWS = 16;
+constexpr double ALPHA_WHEN_DISABLED = 0.55;
 
 } // namespace
 
@@ -32,15 +33,18 @@ ComboBox::ComboBox(double width, double height, TextFormat format) : _size{width
     _label->x = PADDING;
 
     useHandCursor = true;
-    onTouchEnded(*this, [this] { open(); });
+    onTouch(*this, [this](const TouchEvent& event) {
+        if (event.getTouch(*this, TouchPhase::Ended) && globalBounds().contains(event.touch.global)) {
+            open();
+        }
+    });
     addEventListener(Event::REMOVED_FROM_STAGE, *this, [this] { close(); });
 }
 
 void ComboBox::setItems(std::vector<Item> items) {
     close();
     _items = std::move(items);
-    _selected = -1;
-    _label->setText("");
+    clearSelection();
     setSelectedIndex(0);
 }
 
@@ -59,6 +63,16 @@ void ComboBox::setSelectedValue(int value) {
     const auto item =
         std::find_if(_items.begin(), _items.end(), [value](const Item& one) { return one.value == value; });
     setSelectedIndex(static_cast<int>(item - _items.begin()));
+}
+
+void ComboBox::clearSelection() {
+    _selected = -1;
+    _label->setText("");
+}
+
+void ComboBox::setEnabled(bool enabled) {
+    touchable = enabled;
+    alpha = enabled ? 1 : ALPHA_WHEN_DISABLED;
 }
 
 void ComboBox::dispose() {

@@ -20,11 +20,15 @@ public:
     void setItems(std::vector<Item> items);
     const std::vector<Item>& items() const { return _items; }
 
-    /// -1, and a value of 0, when there are no items. The setters send no event and ignore what is not in the list.
+    /// -1, and a value of 0, when nothing is selected. The setters send no event and ignore what is not in the list.
     int selectedIndex() const { return _selected; }
     void setSelectedIndex(int index);
     int selectedValue() const;
     void setSelectedValue(int value);
+    void clearSelection();
+
+    /// A disabled list is faint and does not open.
+    void setEnabled(bool enabled);
 
     void dispose() override;
 

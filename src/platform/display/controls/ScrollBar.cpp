@@ -2,12 +2,16 @@
 
 namespace vuzido {
 
-ScrollBar::ScrollBar(double length, const ScrollBarStyle& style) {
-    const double thumbLength = std::min(style.thumbLength, length / 2);
-    _travel = length - thumbLength;
+namespace {
+
+constexpr double SHORTEST_THUMB = 24;
+
+} // namespace
+
+ScrollBar::ScrollBar(double length, const ScrollBarStyle& style) : _length(length), _style(style) {
     add<Shape>()->drawRoundRect({0, 0, style.width, length}, style.width / 2, {.fill = style.track});
     _thumb = add<Shape>();
-    _thumb->drawRoundRect({0, 0, style.width, thumbLength}, style.width / 2, {.fill = style.thumb});
+    drawThumb();
 
     useHandCursor = true;
     setMaximum(0);
@@ -23,9 +27,20 @@ void ScrollBar::setValue(double value) {
 }
 
 void ScrollBar::setMaximum(double maximum) {
-    _maximum = std::max(maximum, 0.0);
+    const double before = std::exchange(_maximum, std::max(maximum, 0.0));
+    if (_maximum != before) {
+        drawThumb();
+    }
     visible = _maximum > 0;
     setValue(_value);
+}
+
+void ScrollBar::drawThumb() {
+    const double proportional = std::max(_length * _length / (_length + _maximum), SHORTEST_THUMB);
+    const double thumbLength = _style.thumbLength > 0 ? std::min(_style.thumbLength, _length / 2) : proportional;
+    _travel = std::max(_length - thumbLength, 1.0);
+    _thumb->clear();
+    _thumb->drawRoundRect({0, 0, _style.width, thumbLength}, _style.width / 2, {.fill = _style.thumb});
 }
 
 void ScrollBar::follow(const Touch& touch) {

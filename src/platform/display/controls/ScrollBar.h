@@ -8,7 +8,7 @@ namespace vuzido {
 
 struct ScrollBarStyle {
     double width = 10;
-    double thumbLength = 100;
+    double thumbLength = 100; ///< 0 for a thumb that is as much of the bar as the window is of the content.
     Color thumb = Color::of(0x808080);
     Color track = Color::of(BLACK, 0.12);
 };
@@ -25,9 +25,12 @@ public:
 
 private:
     void follow(const Touch& touch);
+    void drawThumb();
 
+    double _length;
+    ScrollBarStyle _style;
     Ref<Shape> _thumb;
-    double _travel;
+    double _travel = 0;
     double _grip = 0;
     double _value = 0;
     double _maximum = 0;

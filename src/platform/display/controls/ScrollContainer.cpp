@@ -36,6 +36,9 @@ ScrollContainer::ScrollContainer(double width, double height, const ScrollBarSty
         wheel.stopPropagation();
         scrollTo(scrollPosition() + wheel.lines * WHEEL_LINE);
     });
+    _content->addEventListener(Stage::FOCUS_IN, *this, [this](const Event& focus) {
+        reveal(static_cast<const DisplayObject&>(*focus.target));
+    });
     everyFrame(*this, [this] {
         measure();
         glide();
@@ -46,6 +49,11 @@ void ScrollContainer::scrollTo(double position) {
     measure();
     _speed = 0;
     _bar->setValue(position);
+}
+
+void ScrollContainer::reveal(const DisplayObject& object) {
+    const Rect wanted = object.boundsIn(*_content);
+    scrollTo(std::min(std::max(scrollPosition(), wanted.bottom() - _height), wanted.y));
 }
 
 void ScrollContainer::follow(const Touch& touch) {

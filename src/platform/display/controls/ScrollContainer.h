@@ -19,6 +19,8 @@ public:
 
     double scrollPosition() const { return _bar->value(); }
     void scrollTo(double position);
+    /// Scrolls no further than it takes to show something inside the content.
+    void reveal(const DisplayObject& object);
 
 private:
     void follow(const Touch& touch);

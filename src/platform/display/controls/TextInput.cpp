@@ -66,6 +66,11 @@ void TextInput::setText(std::string_view text) {
     moveCaret(_characters.size(), false);
 }
 
+void TextInput::selectAll() {
+    _anchor = 0;
+    moveCaret(_characters.size(), true);
+}
+
 void TextInput::setFocus() {
     Stage::getInstance().setFocus(this);
 }
@@ -133,8 +138,7 @@ void TextInput::onKey(const KeyboardEvent& key) {
 void TextInput::onShortcut(int keyCode) {
     const auto [from, to] = selection();
     if (keyCode == 'A') {
-        _anchor = 0;
-        moveCaret(_characters.size(), true);
+        selectAll();
     } else if (keyCode == 'V') {
         insert(host().window().clipboard());
     } else if ((keyCode == 'C' || keyCode == 'X') && from != to && !_options.masked) {

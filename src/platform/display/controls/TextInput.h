@@ -25,6 +25,7 @@ public:
     std::string text() const;
     void setText(std::string_view text);
 
+    void selectAll();
     void setFocus();
     bool hasFocus() const;
 

@@ -1,0 +1,158 @@
+#include "admin/backoffice/Main.h"
+
+#include "admin/backoffice/Progression.h"
+#include "admin/widgets/Fields.h"
+#include "admin/widgets/FlatButton.h"
+#include "admin/widgets/SpriteUtils.h"
+#include "game/data/ServerCopy.h"
+#include "game/data/Settings.h"
+#include "game/network/Server.h"
+#include "platform/logger/Log.h"
+#include "platform/logger/TraceUtils.h"
+
+namespace vuzido::admin {
+
+namespace {
+
+constexpr Point SIZE{720, 480};
+constexpr double FONT_SIZE = 18;
+constexpr double CAPTION_SIZE = 15;
+
+// A form is a card: a heading, a row for each field, a button.
+constexpr double CARD_WIDTH = 340;
+constexpr double CARD_PADDING = 30;
+constexpr double HEADING_HEIGHT = 70;
+constexpr double ROW_HEIGHT = 74;
+constexpr double CAPTION_HEIGHT = 24;
+constexpr double FIELD_HEIGHT = 36;
+constexpr Point SUBMIT_SIZE{150, 38};
+constexpr Rect LOGOUT{SIZE.x - 110, 7, 100, 30};
+
+} // namespace
+
+Main::Main() : Tool("Back office", SIZE) {}
+
+void Main::start() {
+    Server::getInstance().init(Settings::current().gameId);
+    _container = add<Sprite>();
+    _popup = addChild(share(Popup::getInstance(Stage::getInstance())));
+    _init();
+}
+
+void Main::_init() {
+    _clearScreen();
+    _addForm("Log in as a member", {{"Login"}, {"Password", true}}, "LOGIN", [this] { _onLogin(); });
+}
+
+void Main::_displayFields(std::string_view member) {
+    _addForm(member, {{"Gems"}}, "Save", [this] { _onSave(); });
+    _aFields.at("Gems")->setText(Progression::gems(_xml));
+}
+
+void Main::_clearScreen() {
+    _aFields.clear();
+    SpriteUtils::clear(*_container);
+}
+
+void Main::_addForm(std::string_view heading, const std::vector<FormField>& fields, std::string_view action,
+                    const Callback& submit) {
+    const double buttonY = HEADING_HEIGHT + ROW_HEIGHT * static_cast<double>(fields.size()) + Theme::MARGIN;
+    const double height = buttonY + SUBMIT_SIZE.y + CARD_PADDING;
+    const double innerWidth = CARD_WIDTH - 2 * CARD_PADDING;
+    const auto card = Theme::addCard(
+        *_container, {(SIZE.x - CARD_WIDTH) / 2, (SIZE.y + Theme::TITLE_BAR_HEIGHT - height) / 2, CARD_WIDTH, height});
+    Theme::addLabel(*card, {CARD_PADDING, Theme::MARGIN, innerWidth, HEADING_HEIGHT - 2 * Theme::MARGIN}, heading,
+                    Theme::boldFormat(FONT_SIZE, Theme::NAVY, HAlign::Center));
+
+    Rect frame{CARD_PADDING, HEADING_HEIGHT + CAPTION_HEIGHT, innerWidth, FIELD_HEIGHT};
+    for (const FormField& field : fields) {
+        _aFields[field.label] = Fields::addInput(*card, frame, {.masked = field.masked}, FONT_SIZE);
+        Fields::addCaption(*_aFields[field.label], field.label, CAPTION_SIZE);
+        frame.y += ROW_HEIGHT;
+    }
+    _aFields.at(fields.front().label)->setFocus();
+
+    const auto button = card->add<FlatButton>(action, SUBMIT_SIZE, ButtonStyle{.fontSize = FONT_SIZE});
+    button->setPosition((CARD_WIDTH - SUBMIT_SIZE.x) / 2, buttonY);
+    SpriteUtils::onClick(*button, *this, submit);
+    card->addEventListener<KeyboardEvent>(KeyboardEvent::KEY_DOWN, *this, [submit](const KeyboardEvent& key) {
+        if (key.keyCode == Key::ENTER)
+            submit();
+    });
+}
+
+void Main::_onLogin() {
+    _await([this](const Json& answer) {
+        if (_isRefusal(answer))
+            return;
+        _sessionID = answer["sid"].text();
+        _await([this](const Json& member) { _onGetFullData(member); });
+        Server::getInstance().getUserData(_sessionID);
+    });
+    Server::getInstance().login(_aFields.at("Login")->text(), _aFields.at("Password")->text());
+}
+
+void Main::_onGetFullData(const Json& member) {
+    _popup->hide();
+    _clearScreen();
+    TraceUtils::traceObject(member);
+
+    const auto logout =
+        _container->add<FlatButton>("LOGOUT", Point{LOGOUT.width, LOGOUT.height}, ButtonStyle{.color = Theme::BLUE});
+    logout->setPosition(LOGOUT.topLeft());
+    SpriteUtils::onClick(*logout, *this, [this] { _onLogout(); });
+    _parse(member);
+}
+
+void Main::_parse(const Json& member) {
+    _xml = ServerCopy::unwrap(member["MembersProfile"].text()).value_or("");
+    if (_xml.empty())
+        _popup->show("Error while loading datas");
+    else
+        _displayFields(fmt::format("{} ({})", member["MembersName"].text(), member["Username"].text()));
+}
+
+void Main::_onSave() {
+    const std::optional<int> gems = Progression::parseGems(_aFields.at("Gems")->text());
+    if (!gems) {
+        _popup->show("Gems must be a whole number\nfrom 0 to 2147483647");
+        return;
+    }
+    _xml = Progression::withGems(_xml, *gems);
+    const std::string profile = ServerCopy::wrap(_xml);
+    log("obj XML : {}", profile);
+
+    _await([this](const Json& answer) {
+        if (!_isRefusal(answer))
+            _popup->show("Saved");
+    });
+    Server::getInstance().saveData(_sessionID, {{"MembersProfile", profile}, {"ChargeForGame", "0"}});
+}
+
+void Main::_onLogout() {
+    log("logout");
+    _await([this](const Json& answer) {
+        _popup->hide();
+        TraceUtils::traceObject(answer);
+        if (_isRefusal(answer))
+            return;
+        _sessionID.clear();
+        _xml.clear();
+        _init();
+    });
+    Server::getInstance().logout(_sessionID);
+}
+
+void Main::_await(std::function<void(const Json&)> onAnswer) {
+    _popup->show("Please Wait...", true);
+    Server::getInstance().expectAnswer(*this, std::move(onAnswer),
+                                       [this] { _popup->show("Fail to connect, retry later..."); });
+}
+
+bool Main::_isRefusal(const Json& answer) {
+    if (answer.has("error"))
+        _popup->show(answer["error"].text());
+    return answer.has("error");
+}
+
+} // namespace vuzido::admin

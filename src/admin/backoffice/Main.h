@@ -1,0 +1,48 @@
+/// The back office: an operator logs in as a member, and changes the gem count of that member's saved progression.
+#pragma once
+
+#include "admin/widgets/Popup.h"
+#include "admin/widgets/Tool.h"
+#include "platform/display/controls/TextInput.h"
+#include "platform/runtime/Json.h"
+
+#include <map>
+
+namespace vuzido::admin {
+
+class Main final : public Tool {
+public:
+    Main();
+
+private:
+    struct FormField {
+        std::string label;
+        bool masked = false;
+    };
+
+    void start() override;
+    void _init();
+    void _displayFields(std::string_view member);
+    void _clearScreen();
+    void _addForm(std::string_view heading, const std::vector<FormField>& fields, std::string_view action,
+                  const Callback& submit);
+
+    void _onLogin();
+    void _onGetFullData(const Json& member);
+    void _parse(const Json& member);
+    void _onSave();
+    void _onLogout();
+
+    /// Shows the wait for the next request. A failure is shown; `onAnswer` gets any answer, a refusal too.
+    void _await(std::function<void(const Json&)> onAnswer);
+    /// Shows the answer's error, if it has one.
+    bool _isRefusal(const Json& answer);
+
+    Ref<Sprite> _container;
+    Ref<Popup> _popup;
+    std::map<std::string, Ref<TextInput>> _aFields;
+    std::string _sessionID;
+    std::string _xml;
+};
+
+} // namespace vuzido::admin

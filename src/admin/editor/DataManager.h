@@ -1,0 +1,32 @@
+/// The client of the file script: a text buffer that is posted whole under a file name, one send at a time.
+///
+///     files.add(document);
+///     files.send("../xml/levels.xml");   // ends in COMPLETE or FAILED
+#pragma once
+
+#include "platform/runtime/EventDispatcher.h"
+
+namespace vuzido::admin {
+
+class DataManager final : public EventDispatcher {
+public:
+    static constexpr std::string_view COMPLETE = "onComplete";
+    /// No answer came, or the script refused the file.
+    static constexpr std::string_view FAILED = "onFailed";
+
+    static DataManager& getInstance();
+
+    void init(std::string phpUrl) { _phpUrl = std::move(phpUrl); }
+    void add(std::string_view text, bool lineFeed = true);
+    /// While another send is under way it does nothing, and the buffer stays for the next one.
+    void send(const std::string& filename, bool reset = false);
+
+    bool blocked() const { return _blocked; }
+
+private:
+    std::string _phpUrl;
+    std::string _buffer;
+    bool _blocked = false;
+};
+
+} // namespace vuzido::admin

@@ -1,0 +1,272 @@
+#include "admin/editor/Editor.h"
+
+#include "admin/editor/DataManager.h"
+#include "admin/editor/EditorAddresses.h"
+#include "admin/editor/LevelCheck.h"
+#include "admin/editor/SlotBubble.h"
+#include "admin/widgets/EditorUtils.h"
+#include "admin/widgets/Fields.h"
+#include "admin/widgets/SpriteUtils.h"
+#include "game/data/Config.h"
+#include "platform/logger/Log.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Http.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/host/Host.h"
+
+namespace vuzido::admin {
+
+namespace {
+
+using namespace ConstantesEditor;
+
+constexpr Point SIZE{1280, 720};
+constexpr Rect TOOLBOX{12, 56, 124, 576};
+constexpr Rect GRID{148, 56, 416, 576};
+constexpr Rect VALUES{576, 56, 492, 172};
+constexpr Rect LEVELS{1080, 56, 188, 172};
+constexpr Rect CUT_SCENES{576, 240, 692, 392};
+constexpr Rect LAYOUT_TEXT{12, 644, 1180, 64};
+constexpr Rect SAVE{1204, 644, 64, 64};
+constexpr Rect STATUS{900, 0, 364, Theme::TITLE_BAR_HEIGHT};
+
+// Inside the toolbox.
+constexpr Point FIRST_SWATCH{22, 11};
+constexpr Point SWATCH_PITCH{CELL_SIZE + 4, CELL_SIZE + 3};
+constexpr Rect WORLD_LIST{7, 509, 110, Theme::CONTROL_HEIGHT};
+constexpr Rect ADD_ROW{7, 541, 110, Theme::CONTROL_HEIGHT};
+
+constexpr Rgb STATUS_COLOR = 0x8CF0B4;
+constexpr double STATUS_MS = 4000;
+constexpr std::size_t LONGEST_LAYOUT = 10'000;
+
+Ref<Sprite> makeBusyClip() {
+    constexpr Rect FRAME{0, 0, 180, 60};
+    auto clip = make<Sprite>();
+    Theme::addLabel(*Theme::addCard(*clip, FRAME), FRAME, "Saving level...",
+                    Theme::boldFormat(16, Theme::NAVY, HAlign::Center));
+    return clip;
+}
+
+std::vector<ComboBox::Item> worldItems() {
+    std::vector<ComboBox::Item> items{{"Tutorial Zone", TUTORIAL_ZONE}};
+    for (int world = 0; world < std::ssize(Config::WORLDS_NAME); ++world)
+        items.push_back({std::string(Config::WORLDS_NAME[world]), world});
+    items.push_back({"Temporary", TEMPORARY});
+    return items;
+}
+
+template <class Item>
+Item* itemAt(std::vector<Item>& items, int index) {
+    return index >= 0 && index < std::ssize(items) ? &items[static_cast<std::size_t>(index)] : nullptr;
+}
+
+} // namespace
+
+Editor::Editor() : Tool("Level editor", SIZE) {}
+
+void Editor::start() {
+    _screen = add<Sprite>();
+    _status = Theme::addLabel(*this, STATUS, "", Theme::boldFormat(15, STATUS_COLOR, HAlign::Right));
+    _busy = addChild(share(Busy::getInstance(Stage::getInstance(), makeBusyClip())));
+    _popup = addChild(share(Popup::getInstance(Stage::getInstance())));
+
+    const EditorAddresses addresses = EditorAddresses::current();
+    log("Local : {}", addresses.local);
+    DataManager& files = DataManager::getInstance();
+    files.init(addresses.fileScript);
+    files.addEventListener(DataManager::COMPLETE, *this, [this] { _onSent(); });
+    files.addEventListener(DataManager::FAILED, *this,
+                           [this] { _reportUnsaved("The server refused the levels, or could not be reached."); });
+
+    fetch(*this, {.url = fmt::format("{}?{}", addresses.document, randomSource().integer(0, 1001))},
+          [this](const HttpResponse& response) { _onDocument(response); });
+}
+
+void Editor::_onDocument(const HttpResponse& response) {
+    const auto giveUp = [this](std::string_view what, std::string_view why) {
+        _popup->show(fmt::format("The {} could not be loaded.\n{}", what, why), true);
+    };
+    if (!response.ok()) {
+        error("{}error sending data", response.securityError ? "security " : "");
+        return giveUp("levels", response.problem());
+    }
+    auto document = LevelsDocument::read(response.body);
+    if (!document)
+        return giveUp("levels", "The file is no levels document.");
+
+    _document = std::move(*document);
+    EmbedEditor::load(
+        *this, [this] { _buildScreen(); }, [giveUp](const std::string& path) { giveUp("bubbles", path); });
+}
+
+void Editor::_buildScreen() {
+    _addToolbox();
+    _grid = _screen->add<LayoutGrid>(GRID);
+
+    // The panel covers this, but for a world without scenes.
+    Theme::addLabel(*_screen, CUT_SCENES, "This world has no scenes.", Theme::format(16, Theme::MUTED, HAlign::Center));
+    _panel = _screen->add<PanelEditor>(VALUES, CUT_SCENES);
+    _panel->addEventListener(PanelEditor::CHANGE_SCENE, *this, [this] { _openList(); });
+    _panel->rateChanged.connect(*this, [this](auto special, const auto& rate) { _onRateChanged(special, rate); });
+
+    _levels = _screen->add<LevelList>(LEVELS);
+    _levels->levelClicked.connect(*this, [this](int index) { _onLevelClick(index); });
+    _levels->addClicked.connect(*this, [this] { _onAddLevel(); });
+
+    _addLayoutBar();
+    _openList();
+}
+
+void Editor::_addToolbox() {
+    const auto card = Theme::addCard(*_screen, TOOLBOX);
+    for (int index = 0; index < std::ssize(EmbedEditor::PALETTE); ++index) {
+        SlotBubble& swatch = *card->add<SlotBubble>(index);
+        swatch.setPosition(FIRST_SWATCH + Point{SWATCH_PITCH.x * (index % 2), SWATCH_PITCH.y * (index / 2)});
+        SpriteUtils::onClick(swatch, *this, [this, &swatch] { _grid->setBrush(EmbedEditor::PALETTE[swatch.color]); });
+    }
+
+    ComboBox& worlds = *Fields::addList(*card, WORLD_LIST);
+    worlds.name = "World";
+    worlds.setItems(worldItems());
+    worlds.addEventListener(Event::CHANGE, *this, [this, &worlds] { _onChangeWorld(worlds.selectedValue()); });
+
+    const auto addRow = card->addChild(EditorUtils::createButton("add row", ADD_ROW.width));
+    addRow->setPosition(ADD_ROW.topLeft());
+    SpriteUtils::onClick(*addRow, *this, [this] { _onAddRow(); });
+}
+
+void Editor::_addLayoutBar() {
+    _layoutText = Fields::addInput(*_screen, LAYOUT_TEXT, {.multiline = true, .maxCharacters = LONGEST_LAYOUT});
+    _layoutText->name = "Layout";
+    _layoutText->addEventListener(Event::CHANGE, *this, [this] { clickIn(); });
+
+    const auto save =
+        _screen->add<FlatButton>("Save", Point{SAVE.width, SAVE.height},
+                                 ButtonStyle{.color = Theme::RED, .fontSize = 16, .corner = SAVE.width / 2});
+    save->setPosition(SAVE.topLeft());
+    SpriteUtils::onClick(*save, *this, [this] { clickOut(); });
+}
+
+std::vector<LevelRecord>* Editor::_currentList() {
+    if (_currentWorld == TUTORIAL_ZONE)
+        return &_document.tutorial;
+    if (_currentWorld == TEMPORARY)
+        return &_document.temporary;
+    WorldRecord* world = itemAt(_document.worlds, _currentWorld);
+    SceneRecord* scene = world ? itemAt(world->scenes, _panel->currentScene()) : nullptr;
+    return scene ? &scene->levels : nullptr;
+}
+
+LevelRecord* Editor::_currentRecord() {
+    std::vector<LevelRecord>* list = _currentList();
+    return list ? itemAt(*list, _currentLevel) : nullptr;
+}
+
+void Editor::_onChangeWorld(int world) {
+    _currentWorld = world;
+    const WorldRecord* record = itemAt(_document.worlds, world);
+    _panel->updateScenes(record ? static_cast<int>(record->scenes.size()) : 0);
+    _openList();
+}
+
+void Editor::_openList() {
+    _panel->clear();
+    _loadLevels();
+    _onLevelClick(0);
+}
+
+void Editor::_loadLevels() {
+    _panel->visible = _currentList() != nullptr;
+    _levels->show(_currentList());
+    _levels->select(_currentLevel);
+}
+
+void Editor::_onLevelClick(int index) {
+    _currentLevel = index;
+    const LevelRecord* level = _currentRecord();
+    if (!level)
+        _currentLevel = NO_LEVEL;
+    _levels->select(_currentLevel);
+    _panel->feed(level ? *level : LevelRecord(), _currentWorld, _currentLevel);
+    _layoutText->setText(level ? level->data : "");
+    clickIn();
+}
+
+/// The panel keeps its values, so that a new level starts out like the one before it.
+void Editor::_onAddLevel() {
+    _layoutText->setText("");
+    _grid->clear();
+    std::vector<LevelRecord>& list = *_currentList();
+    _currentLevel = static_cast<int>(list.size());
+    list.emplace_back();
+    _panel->setLevelIndex(_currentLevel);
+    _loadLevels();
+}
+
+void Editor::_onAddRow() {
+    _grid->addRows();
+    _layoutText->setText(_grid->layout());
+}
+
+/// A rate stands at once, without a Save, in a level that has a whole list of them.
+void Editor::_onRateChanged(std::size_t special, const std::string& rate) {
+    LevelRecord* level = _currentRecord();
+    if (level && level->specialRates.size() >= LevelCheck::RATE_NAMES.size())
+        level->specialRates[special] = rate;
+}
+
+void Editor::clickIn() {
+    _grid->setLayout(_layoutText->text());
+}
+
+void Editor::clickOut() {
+    log("try to save : {}", _currentLevel);
+    LevelRecord* record = _currentRecord();
+    if (!record)
+        return;
+
+    LevelRecord edited = _panel->level();
+    edited.data = _grid->layout();
+    _layoutText->setText(edited.data);
+    host().window().setClipboard(edited.data);
+    if (const auto fault = LevelCheck::findFault(edited))
+        return _reportUnsaved(*fault);
+
+    *record = std::move(edited);
+    _loadLevels();
+    _send();
+}
+
+void Editor::_send() {
+    DataManager& files = DataManager::getInstance();
+    // A document left in the client's buffer would be posted together with the next one.
+    if (files.blocked()) {
+        log("data sender blocked");
+        return _reportUnsaved("The previous save is still under way.");
+    }
+    _lastSaveSent = true;
+    _popup->hide();
+    _status->setText("");
+    _busy->show();
+    files.add(_document.write());
+    files.send(EditorAddresses::current().fileName);
+}
+
+void Editor::_onSent() {
+    _busy->hide();
+    if (!_lastSaveSent)
+        return;
+    _status->setText("Saved");
+    _statusTimeout.cancel();
+    _statusTimeout = setTimeout(*this, STATUS_MS, [this] { _status->setText(""); });
+}
+
+void Editor::_reportUnsaved(std::string_view reason) {
+    _lastSaveSent = false;
+    _busy->hide();
+    _status->setText("");
+    _popup->show(fmt::format("Nothing was saved.\n{}", reason));
+}
+
+} // namespace vuzido::admin

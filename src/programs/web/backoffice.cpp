@@ -1,0 +1,7 @@
+#include "admin/backoffice/Main.h"
+#include "platform/hosts/web/RunInPage.h"
+#include "programs/LaunchTool.h"
+
+int main() {
+    vuzido::runInPage(vuzido::launchTool<vuzido::admin::Main>);
+}

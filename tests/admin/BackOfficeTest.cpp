@@ -1,0 +1,93 @@
+#include "admin/ToolFixture.h"
+#include "admin/backoffice/Main.h"
+#include "game/data/ServerCopy.h"
+
+namespace vuzido::admin {
+namespace {
+
+constexpr char PASSWORD[] = "secret-1";
+
+class BackOfficeTest : public ToolFixture {
+protected:
+    std::string addMember(const std::string& name, const std::string& profile) {
+        const std::string sid = backend.addMember(name + "@example.org", PASSWORD);
+        backend.ask("savedata", {{"sid", sid}}, Form{{"MembersProfile", profile}});
+        return sid;
+    }
+
+    void logIn(std::string_view name, std::string_view password = PASSWORD) {
+        fill("Login", name);
+        host.key({.keyCode = Key::TAB});
+        host.type(password);
+        host.key({.keyCode = Key::ENTER});
+        settle();
+    }
+
+    std::string stored(const std::string& sid) { return backend.profile(sid)["MembersProfile"].text(); }
+};
+
+TEST_F(BackOfficeTest, ChangesOnlyTheRootGemCountOfEitherStoredForm) {
+    const std::string document = R"(<?xml version="1.0" ?><player><tt><ge>1,</ge></tt ><ge>40</ge></player>)";
+    const std::string ann = addMember("ann", Json::object({{"xml", document}}).dump());
+    const std::string bob = addMember("bob", ServerCopy::wrap("<player><inventory>3</inventory></player>"));
+    launch<Main>();
+
+    logIn("ann");
+    EXPECT_EQ(textOf("Gems"), "40");
+    fill("Gems", "2147483647");
+    click("Save");
+    click("Saved");
+    EXPECT_FALSE(shows("Saved"));
+    EXPECT_EQ(stored(ann),
+              ServerCopy::wrap("<player>\n  <tt>\n    <ge>1,</ge>\n  </tt>\n  <ge>2147483647</ge>\n</player>"));
+
+    click("LOGOUT");
+    logIn("bob");
+    EXPECT_EQ(textOf("Gems"), "");
+    fill("Gems", "0");
+    click("Save");
+    EXPECT_EQ(stored(bob), ServerCopy::wrap("<player>\n  <inventory>3</inventory>\n  <ge>0</ge>\n</player>"));
+}
+
+TEST_F(BackOfficeTest, RefusesACountThatTheGameCouldNotRead) {
+    const std::string profile = ServerCopy::wrap("<player><ge>40</ge></player>");
+    const std::string sid = addMember("ann", profile);
+    launch<Main>();
+    logIn("ann");
+    for (const char* count : {" ", "many", "-1", "1.5", "1e3", "12 gems", "2147483648"}) {
+        fill("Gems", count);
+        click("Save");
+        EXPECT_TRUE(shows("whole number")) << count;
+        click("Click to close");
+    }
+    EXPECT_EQ(stored(sid), profile);
+}
+
+TEST_F(BackOfficeTest, EveryWaitEndsInAMessageOrTheNextScreen) {
+    addMember("ann", ServerCopy::wrap("<player>"));
+    launch<Main>();
+    logIn("ann", "wrong");
+    click("Wrong username\nor password");
+
+    host.http().intercept = [](const HttpRequest&) { return ScriptedHttp::Reply{HttpResponse::failure("down"), 1000}; };
+    logIn("ann");
+    click("Please Wait...");
+    EXPECT_TRUE(shows("Please Wait..."));
+    host.pass(1000);
+    click("Fail to connect, retry later...");
+
+    host.http().intercept = nullptr;
+    logIn("ann");
+    click("Error while loading datas");
+    EXPECT_FALSE(shows("Gems"));
+
+    host.http().intercept = [](const HttpRequest&) { return ScriptedHttp::Reply{{200, R"({"error":"Not now"})"}}; };
+    click("LOGOUT");
+    click("Not now");
+    host.http().intercept = nullptr;
+    click("LOGOUT");
+    EXPECT_TRUE(shows("LOGIN"));
+}
+
+} // namespace
+} // namespace vuzido::admin

@@ -1,0 +1,276 @@
+#include "admin/editor/Editor.h"
+
+#include "admin/ToolFixture.h"
+#include "admin/editor/DataManager.h"
+#include "admin/editor/SlotBubble.h"
+#include "platform/display/Image.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Strings.h"
+
+namespace vuzido::admin {
+namespace {
+
+using ConstantesEditor::CELL_SIZE;
+using testing::ElementsAre;
+using testing::EndsWith;
+
+std::string board(std::string start, std::size_t rows = 12) {
+    start.resize(rows * 10, '0');
+    return start;
+}
+
+class EditorTest : public ToolFixture {
+protected:
+    EditorTest() {
+        levels.tutorial = {{.speed = "18", .data = board("1X3R")},
+                           {.speed = "20", .type = "compressor", .downSpeed = "7.5", .data = board("22", 30)}};
+        levels.worlds = {{.scenes = {{.levels = {{}}}, {.levels = {{}, {.speed = "33"}}}}}};
+        host.http().intercept = [this](const HttpRequest& request) -> std::optional<ScriptedHttp::Reply> {
+            if (request.form)
+                return scriptReply;
+            return contains(request.url, "levels.xml") ? std::optional(documentReply) : std::nullopt;
+        };
+    }
+
+    void open() {
+        documentReply = {{200, levels.write()}};
+        launch<Editor>();
+    }
+
+    Point cell(int row, int column) {
+        return find("cells").localToGlobal({CELL_SIZE * (column + (row % 2 ? 0 : 0.5)), CELL_SIZE * (row + 0.5)});
+    }
+
+    std::vector<HttpRequest> posts() {
+        std::vector<HttpRequest> all = host.http().requests;
+        std::erase_if(all, [](const HttpRequest& request) { return !request.form; });
+        return all;
+    }
+
+    /// Presses Save, and reads what the server then holds.
+    LevelsDocument save() {
+        click("Save");
+        EXPECT_FALSE(shows("Nothing was saved"));
+        return LevelsDocument::read(readFile(backend.folder() / "levels.xml").value()).value();
+    }
+
+    LevelsDocument levels;
+    ScriptedHttp::Reply documentReply;
+    std::optional<ScriptedHttp::Reply> scriptReply;
+};
+
+TEST_F(EditorTest, EveryCodeOfThePaletteHasTheGamesPicture) {
+    open();
+    const auto pictures = StageQuery::all<Image>();
+    const auto swatches = StageQuery::all<SlotBubble>();
+    ASSERT_EQ(swatches.size(), 24u);
+    for (const SlotBubble* swatch : swatches) {
+        const auto inSwatch = [swatch](const Image* picture) { return picture->isInside(*swatch); };
+        EXPECT_EQ(std::any_of(pictures.begin(), pictures.end(), inSwatch), swatch->name != "Empty") << swatch->name;
+    }
+}
+
+TEST_F(EditorTest, PaintingSurvivesAddedRowsAndUnknownCodesStayUntilPaintedOver) {
+    open();
+    click("Anchor");
+    host.tap(cell(0, 3));
+    click("Moon");
+    host.drag(cell(1, 1) - Point{CELL_SIZE * 0.75, 0}, cell(1, 3));
+    host.drag(cell(1, 9), cell(1, 9) + Point{CELL_SIZE, 0});
+    click("add row");
+
+    const std::string expected = board("", 2) + board("1X380000000555000005");
+    EXPECT_EQ(save().tutorial[0].data, expected);
+    EXPECT_EQ(host.window().clipboardText, expected);
+}
+
+TEST_F(EditorTest, ATallBoardOpensAtItsBottomAndIsPaintedWhereItIsScrolledTo) {
+    open();
+    click("lvl 2");
+    click("Heart");
+    host.tap(cell(29, 9));
+    host.wheel(cell(29, 9), -100);
+    host.drag(cell(0, 5), cell(2, 5));
+
+    const std::string data = save().tutorial[1].data;
+    EXPECT_EQ(data.substr(0, 10), "2200010000");
+    EXPECT_EQ(data.substr(20, 10), "0000010000");
+    EXPECT_EQ(data.substr(290), "0000000001");
+}
+
+TEST_F(EditorTest, ATypedLayoutIsSavedInWholeRows) {
+    open();
+    const std::pair<std::string, std::string> cases[] = {
+        {"7", board("7", 20)},
+        {std::string(205, '2'), board(std::string(205, '2'), 21)},
+        {" 1é2\n<45678", board("01020<45678", 2)},
+    };
+    for (const auto& [typed, saved] : cases) {
+        fill("Layout", typed);
+        EXPECT_EQ(save().tutorial[0].data, saved);
+        EXPECT_EQ(textOf("Layout"), saved);
+    }
+}
+
+TEST_F(EditorTest, SaveRefusesValuesThatTheGameCannotPlayAndSaysWhich) {
+    open();
+    const std::array<const char*, 3> cases[] = {
+        {"Speed", "x", "The speed is not a number"},
+        {"Speed", "0", "The speed must be above 0"},
+        {"Down speed", "fast", "descent speed is not a number"},
+        {"Down speed", "-1", "descent speed must be above 0"},
+        {"star 2", " ", "star 2 is not a number"},
+        {"Rate", "1,5", "Bomb rate is not a number"},
+    };
+    for (const auto& [field, text, complaint] : cases) {
+        click("lvl 2");
+        fill(field, text);
+        click("Save");
+        EXPECT_TRUE(shows(complaint)) << complaint;
+        click("Click to close");
+    }
+    EXPECT_TRUE(posts().empty());
+
+    click("lvl 1");
+    EXPECT_EQ(save().write(), levels.write());
+}
+
+TEST_F(EditorTest, ALevelOfAnUnknownModeIsSavedOnlyOnceOneIsChosen) {
+    levels.tutorial[0].type = "zen";
+    levels.tutorial[0].specialRates = {"1", "2", "3"};
+    open();
+    click("Save");
+    EXPECT_TRUE(shows("Choose a mode"));
+    EXPECT_TRUE(posts().empty());
+
+    choose("Mode", "Cleaner");
+    const LevelRecord saved = save().tutorial[0];
+    EXPECT_EQ(saved.type, "cleaner");
+    EXPECT_THAT(saved.specialRates, ElementsAre("0", "0", "0", "0"));
+}
+
+TEST_F(EditorTest, ARateStandsAtOnceButANewLevelHasItsOwn) {
+    open();
+    choose("Special Rates", "Rainbow");
+    fill("Rate", "4");
+    click("lvl 2");
+    fill("Rate", "7");
+    click("lvl+");
+    fill("Rate", "9");
+
+    const auto saved = save().tutorial;
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_THAT(saved[0].specialRates, ElementsAre("0", "0", "4", "0"));
+    EXPECT_THAT(saved[1].specialRates, ElementsAre("7", "0", "0", "0"));
+    EXPECT_THAT(saved[2].specialRates, ElementsAre("9", "0", "0", "0"));
+    EXPECT_EQ(saved[2].downSpeed, "7.5");
+    EXPECT_EQ(saved[2].data, board("", 30));
+}
+
+TEST_F(EditorTest, CutScenesAreCreatedForEveryCharacterAndGrowByLines) {
+    open();
+    click("Create CutScene");
+    click("+"); // The topmost is the bear's.
+    host.type("Fish & <chips>");
+    click("lion");
+    click("sorcerer");
+
+    const auto cutScenes = save().tutorial[0].cutScenes;
+    ASSERT_EQ(cutScenes.size(), 4u);
+    EXPECT_EQ(cutScenes[1].xml(), R"(<cut_scene><speech character="1"></speech></cut_scene>)");
+    EXPECT_EQ(cutScenes[3].xml(), R"(<cut_scene><speech character="3"></speech>)"
+                                  R"(<speech character="4">Fish &amp; &lt;chips&gt;</speech></cut_scene>)");
+
+    click("lvl 2");
+    EXPECT_TRUE(save().tutorial[1].cutScenes.empty());
+}
+
+TEST_F(EditorTest, TheListsLeadToALevelAndItsLink) {
+    open();
+    choose("World", "aquafalls");
+    choose("Scene", "Scene 2");
+    click("lvl 2");
+    EXPECT_EQ(textOf("Speed"), "33");
+    click("Play this Level");
+    click("lvl+");
+    click("Play this Level");
+    EXPECT_THAT(host.window().openedAddresses, ElementsAre(EndsWith("?test=true&editor=true&world=0&scene=1&level=1"),
+                                                           EndsWith("&world=0&scene=1&level=2")));
+
+    choose("World", "coral");
+    EXPECT_FALSE(shows("Play this Level") || shows("lvl"));
+    click("Save");
+    choose("World", "Temporary");
+    click("Save");
+    EXPECT_TRUE(posts().empty());
+
+    click("lvl+");
+    EXPECT_EQ(save().temporary.at(0).data, board("", 20));
+}
+
+TEST_F(EditorTest, AFailedOrRefusedSendIsReportedAndTheEditsStay) {
+    open();
+    fill("Speed", "25");
+    for (const HttpResponse& response : {HttpResponse::failure("no route"), HttpResponse{403, "No"}}) {
+        scriptReply = {response, 1000};
+        click("Save");
+        EXPECT_TRUE(shows("Saving level..."));
+        host.pass(1000);
+        EXPECT_TRUE(shows("Nothing was saved"));
+        EXPECT_FALSE(shows("Saving level...") || shows("Saved"));
+    }
+    scriptReply.reset();
+    EXPECT_EQ(save().tutorial[0].speed, "25");
+    EXPECT_TRUE(shows("Saved"));
+}
+
+TEST_F(EditorTest, ASaveDuringASendIsRefusedAndEachSendCarriesOneDocument) {
+    open();
+    scriptReply = {{200, "Saved"}, 2000};
+    click("Save");
+    fill("Speed", "25");
+    click("Save");
+    host.pass(2000);
+    EXPECT_TRUE(shows("Nothing was saved"));
+    EXPECT_FALSE(shows("Saved"));
+
+    click("Save");
+    levels.tutorial[0].speed = "25";
+    ASSERT_EQ(posts().size(), 2u);
+    EXPECT_EQ(posts()[1].form, (Form{{"filename", "../xml/levels.xml"}, {"data", levels.write() + "\n"}}));
+}
+
+TEST_F(EditorTest, ADocumentThatCannotBeLoadedOrReadIsReported) {
+    for (const HttpResponse& response : {HttpResponse{404}, HttpResponse{200, "<data><tutorial>"}}) {
+        documentReply = {response};
+        launch<Editor>();
+        EXPECT_TRUE(shows("The levels could not be loaded"));
+        EXPECT_FALSE(shows("Save"));
+    }
+}
+
+TEST_F(EditorTest, OnAnotherServerItWorksOnTheDraft) {
+    host.setParameter("editor-server", "http://studio.example/game");
+    scriptReply = {{200, "Saved"}};
+    open();
+    click("Save");
+    EXPECT_EQ(Url::withoutQuery(host.http().requests.front().url), "http://studio.example/game/xml/new-levels.xml");
+    EXPECT_EQ(Url::withoutQuery(posts().at(0).url), "http://studio.example/game/php/file_manager.php");
+    EXPECT_EQ(posts().at(0).form->get("filename"), "http://studio.example/game/xml/new-levels.xml");
+}
+
+TEST_F(EditorTest, TheFileClientKeepsWhatItCouldNotSend) {
+    scriptReply = {{200, "Saved"}};
+    DataManager& files = DataManager::getInstance();
+    files.init("script");
+    files.send("first");
+    files.add("kept", false);
+    files.send("refused");
+    settle();
+    files.send("second", true);
+    ASSERT_EQ(posts().size(), 2u);
+    EXPECT_EQ(posts()[1].form, (Form{{"filename", "second"}, {"data", "kept"}, {"reset", "reset"}}));
+}
+
+} // namespace
+} // namespace vuzido::admin
