@@ -34,8 +34,8 @@ void showGiftReceived(Card& card, double top) {
     card.text({30, top + 118, 510, 46}, User::bonusCode(), 34, Colors::DARK_BLUE);
 
     const std::string amount = fmt::format("You received {}", Rewards::BONUS_CODE_GEMS);
-    const auto line = card.text({30, top + 168, 510, 46}, amount + "    Gems!", 32, BLACK);
-    card.picture("Small_Ruby", placeIn(*line, amount.size() + 2), 0.6);
+    const auto line = card.text({30, top + 168, 510, 46}, amount + "    Gems!", 36, BLACK);
+    card.picture("Small_Ruby", placeIn(*line, amount.size() + 2), 0.52);
 }
 
 void showGiftOffer(Card& card, double top) {

@@ -13,14 +13,14 @@ namespace vuzido {
 namespace {
 
 constexpr Point BOX{569, 766};
-constexpr double COLUMN = 256, COLUMN_WIDTH = 298;
+constexpr double COLUMN = 258, COLUMN_WIDTH = 292;
 constexpr Point CONTINUE{BOX.x - 140, BOX.y + 64};
 
 void showGreeting(Card& card) {
     card.text({COLUMN, 170, COLUMN_WIDTH, 116}, "Welcome to\nVuzido Gallant!\nMy name is", 30, BLACK);
     AccountArt::name(card, {COLUMN, 286, COLUMN_WIDTH, 57}, toUpper(User::userVo().referrersPublicName()), 35);
-    card.text({COLUMN - 14, 346, COLUMN_WIDTH + 14, 104},
-              "and I will be giving you\na number of Gifts throughout\nyour Journey!", 30, BLACK);
+    card.text({COLUMN, 346, COLUMN_WIDTH, 104}, "and I will be giving you\na number of Gifts throughout\nyour Journey!",
+              30, BLACK);
 }
 
 void showGift(Card& card) {

@@ -115,7 +115,9 @@ void SharingPopup::addCaption() {
 void SharingPopup::addService(const std::string& label, Callback action) {
     const int column = _services % 2, row = _services / 2;
     ++_services;
-    const Point center = FIRST_SERVICE + Point{column * SERVICE_STEP.x, row * SERVICE_STEP.y};
+    // Only a phone can get a second row; elsewhere the first takes the middle of the room for two.
+    const double rowsDown = Application::onPhone() ? row : 0.5;
+    const Point center = FIRST_SERVICE + Point{column * SERVICE_STEP.x, rowsDown * SERVICE_STEP.y};
     Button& button = *_card->button("sharers/Service_Button", center, std::move(action));
     button.name = label;
 
