@@ -3,7 +3,6 @@
 #include "game/board/Locator.h"
 #include "game/board/view/Borders.h"
 #include "game/board/view/FXLayer.h"
-#include "game/board/view/ParticlesManager.h"
 #include "game/board/view/Shooter.h"
 #include "game/play/Character.h"
 #include "game/play/CutSceneIntro.h"
@@ -12,6 +11,7 @@
 #include "game/player/ConstantesShop.h"
 #include "game/player/User.h"
 #include "game/shell/Layout.h"
+#include "platform/display/Shape.h"
 #include "platform/runtime/Clock.h"
 
 namespace vuzido {
@@ -20,9 +20,29 @@ namespace {
 
 constexpr Rgb LOSS_LINE_RED = 0xFF0000;
 constexpr double LOSS_LINE_THICKNESS = 2;
-constexpr double CHARACTER_SCALE = 0.8;
-constexpr Point CHARACTER{-80, 550};
+constexpr double LOSS_LINE_HALO = 4;
 constexpr double TIME_METER_MARGIN = 8;
+
+struct Stance {
+    Point position;
+    double scale;
+};
+
+constexpr Stance CHARACTER{{-80, 550}, 0.8};
+/// A narrow screen ends right behind the wall, and leaves less room beside the launcher.
+constexpr Stance CHARACTER_ON_NARROW_SCREEN{{-56, 580}, 0.7};
+constexpr double NARROW_SCREEN = 620;
+
+Ref<Shape> makeLossLine(double y) {
+    const auto line = make<Shape>();
+    const double width = Config::GRID_COLS * Config::CELL_SIZE;
+    for (const double halo : {LOSS_LINE_HALO, LOSS_LINE_HALO / 2, 0.0}) {
+        line->drawRect({0, y - asw(halo), width, asw(LOSS_LINE_THICKNESS + 2 * halo)},
+                       {.fill = Color::of(LOSS_LINE_RED, halo > 0 ? 0.18 : 1)});
+    }
+    line->touchable = false;
+    return line;
+}
 
 } // namespace
 
@@ -117,22 +137,20 @@ void AbstractMode::buildBoard() {
     _graphicLauncher = _boardContainer->add<QJXLauncher>(_launcher, _renderer);
     _floatingBubbles = _boardContainer->add<Sprite>();
     _floatingBubbles->y = gridContainer->y;
-    _boardContainer->addChild(share(ParticlesManager::getInstance()));
 }
 
 void AbstractMode::buildQJXSkin() {
     _borders = add<Borders>();
-    _lossLine = add<Quad>(Config::GRID_COLS * Config::CELL_SIZE, LOSS_LINE_THICKNESS, LOSS_LINE_RED);
-    _lossLine->y = _grid.gridToPixel({0, DiamondGrid::LAST_SAFE_ROW}).y;
-    _lossLine->touchable = false;
+    _lossLine = addChild(makeLossLine(_grid.gridToPixel({0, DiamondGrid::LAST_SAFE_ROW}).y));
     addChild(_boardContainer);
 
     _handler = add<Handler>();
     _handler->active();
 
     _character = add<Character>(User::currentCharacter());
-    Scale::basedOnWidth(*_character, CHARACTER_SCALE);
-    _character->setPosition(CHARACTER * asw());
+    const Stance& stance = ah() < asw(NARROW_SCREEN) ? CHARACTER_ON_NARROW_SCREEN : CHARACTER;
+    Scale::basedOnWidth(*_character, stance.scale);
+    _character->setPosition(stance.position * asw());
     _character->touchable = false;
 
     _timeMeter = add<Meter>(Meter::Type::Time);

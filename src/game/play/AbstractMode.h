@@ -71,7 +71,7 @@ private:
     void leaveLocator() const;
 
     Ref<Sprite> _boardContainer;
-    Ref<Quad> _lossLine;
+    Ref<DisplayObject> _lossLine;
     Ref<Meter> _timeMeter;
     bool _running = false;
     bool _paused = false;

@@ -1,8 +1,8 @@
 #include "game/play/BoardEffects.h"
 
 #include "game/board/view/BubblePool.h"
+#include "game/board/view/BubbleTint.h"
 #include "game/board/view/FXLayer.h"
-#include "game/shell/ColorUtils.h"
 #include "game/shell/ST.h"
 #include "game/shell/SoundManager.h"
 #include "platform/runtime/Tween.h"
@@ -33,24 +33,17 @@ void playSound(std::string_view id, double loudness) {
 void showActivation(const Activation& activation) {
     FXLayer& effects = FXLayer::getInstance();
     switch (activation.code) {
-    case SPECIAL_BOMB:
-        return effects.bombEffect(activation.cell);
-    case SPECIAL_MUSIC:
-        return effects.musicEffect(activation.area);
-    case SPECIAL_PAINT:
-        return effects.paintEffect(activation.area, ColorUtils::getColorArgb(Config::NEXT_REGULAR_BUBBLE));
-    case SPECIAL_FLAME:
-        effects.fireEffect(activation.cell);
-        return playSound("fire", SOFT);
+    case SPECIAL_BOMB: return effects.bombEffect(activation.cell);
+    case SPECIAL_MUSIC: return effects.musicEffect(activation.area);
+    case SPECIAL_PAINT: return effects.paintEffect(activation.area, bubbleTint(Config::NEXT_REGULAR_BUBBLE));
+    case SPECIAL_FLAME: effects.fireEffect(activation.cell); return playSound("fire", SOFT);
     case SPECIAL_LIGHTNING:
         if (!activation.area.empty()) {
             effects.ligthningEffect5();
         }
         return playSound("lightning", SOFT);
-    case SPECIAL_RAINBOW:
-        return playSound("light");
-    case SPECIAL_FREEZE:
-        return playSound("ice");
+    case SPECIAL_RAINBOW: return playSound("light");
+    case SPECIAL_FREEZE: return playSound("ice");
     }
 }
 

@@ -1,14 +1,14 @@
 #include "game/play/FlyingBall.h"
 
 #include "game/board/view/BubblePool.h"
+#include "game/board/view/BubbleTint.h"
 #include "game/board/view/FXLayer.h"
-#include "game/shell/ColorUtils.h"
 
 namespace vuzido {
 
 FlyingBall::FlyingBall(const Flight& path, Ref<QJXBubble> bubble) : flight(path), _bubble(addChild(std::move(bubble))) {
     _bubble->setPosition(flight.position());
-    FXLayer::getInstance().setTrailColor(ColorUtils::getColorArgb(_bubble->code()));
+    FXLayer::getInstance().setTrailColor(bubbleTint(_bubble->code()));
 }
 
 Flight::State FlyingBall::step() {

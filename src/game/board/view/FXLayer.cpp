@@ -2,11 +2,11 @@
 
 #include "game/board/view/Borders.h"
 #include "game/board/view/BubblePool.h"
+#include "game/board/view/BubbleTint.h"
 #include "game/board/view/ParticlesManager.h"
 #include "game/data/Debug.h"
 #include "game/data/MorTimer.h"
 #include "game/shell/Atlas.h"
-#include "game/shell/ColorUtils.h"
 #include "game/shell/Layout.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Runtime.h"
@@ -29,8 +29,8 @@ constexpr std::size_t AREA_SYSTEMS = 15;
 constexpr int AREA_PARTICLES = 100;
 constexpr double AREA_SIZE = 0.5;
 constexpr double BURST_SECONDS = 0.1;
-constexpr Rgb BOMB_YELLOW = 0xFFFF00;
-constexpr Rgb MUSIC_VIOLET = 0x6400FF;
+constexpr Rgb BOMB_YELLOW = 0xFFFF80;
+constexpr Rgb MUSIC_VIOLET = 0xC08CFF;
 
 constexpr double POP_INTERVAL_MS = 50;
 constexpr double LIGHTNING_MS = 1000;
@@ -59,8 +59,12 @@ TextFormat scoreFormat() {
 
 } // namespace
 
-FXLayer::FXLayer() : _pops(add<Sprite>()) {
+FXLayer::FXLayer() {
     touchable = false;
+    _pops = add<Sprite>();
+    addChild(share(particles()));
+    _scores = add<Sprite>();
+
     particles().add(TRAIL, Embed::P_STARS_PEX, Embed::P_STARS_TEX);
     particles().add(BOMB, Embed::P_BOMB_PEX, Embed::P_BOMB_TEX).config.startColor = Color::of(BOMB_YELLOW);
     particles().add(FIRE, Embed::P_FIRE_PEX, Embed::P_FIRE_TEX);
@@ -107,13 +111,14 @@ void FXLayer::pop(Ref<QJXBubble> bubble, Cell cell) {
 
 void FXLayer::compress() {
     _popsDepth += Borders::DESCENT_STEP * Config::CELL_SIZE;
-    tween(*_pops, Config::COMPRESS_TIME).to(_pops->y, _popsDepth).ease(Ease::Linear);
+    tween(*this, Config::COMPRESS_TIME).to(_pops->y, _popsDepth).to(_scores->y, _popsDepth).ease(Ease::Linear);
 }
 
 void FXLayer::clear() {
     _popTimer.cancel();
     _popQueue.clear();
     _pops->removeChildren();
+    _scores->removeChildren();
     _popScore = 0;
 }
 
@@ -142,7 +147,8 @@ void FXLayer::ligthningEffect5() {
     Layout::place(*_lightning, Anchor::TOP, globalToLocal(Anchor::TOP.of(ST::screen())));
     _lightning->play();
     MorTimer::getInstance("lightning")
-        .start(*this, LIGHTNING_MS, [this] { std::exchange(_lightning, nullptr)->removeFromParent(); }, 1);
+        .start(
+            *this, LIGHTNING_MS, [this] { std::exchange(_lightning, nullptr)->removeFromParent(); }, 1);
 }
 
 Point FXLayer::placeOf(Cell cell) const {
@@ -159,12 +165,12 @@ void FXLayer::burstNext() {
     if (next.score != 0) {
         showScore(next.score, next.bubble->position());
     }
-    particles().pop(ColorUtils::getColorArgb(next.bubble->code()), next.bubble->position() + _pops->position());
+    particles().pop(bubbleTint(next.bubble->code()), next.bubble->position() + _pops->position());
     BubblePool::getInstance().add(next.bubble);
 }
 
 void FXLayer::showScore(int score, Point position) {
-    TextField& text = *_pops->add<TextField>(asw(80), asw(60), std::to_string(score), scoreFormat());
+    TextField& text = *_scores->add<TextField>(asw(80), asw(60), std::to_string(score), scoreFormat());
     text.border = Debug::DEBUG_TEXTS;
     text.centerPivot();
     text.setPosition(position);

@@ -51,8 +51,9 @@ private:
     void burstOver(const Cells& cells, std::string_view kind, Color color);
 
     const DiamondGrid* _grid = nullptr;
-    Ref<Sprite> _pops;
-    /// Where `_pops` is, or is sliding to.
+    /// The bubbles that wait to burst lie under the particles, and the scores over them.
+    Ref<Sprite> _pops, _scores;
+    /// How far those two have come down with the board, or are about to.
     double _popsDepth = 0;
     std::deque<Pop> _popQueue;
     Binding _popTimer;

@@ -79,12 +79,8 @@ void ParticlesManager::disposeSystem(std::string_view id) {
 ParticleSystem& ParticlesManager::pop(Color color, Point position) {
     const auto idle =
         std::find_if(_popEffects.begin(), _popEffects.end(), [](const auto& one) { return !one->isEmitting(); });
-    const bool allBusy = idle == _popEffects.end();
-    ParticleSystem& system = allBusy ? addPopSystem() : **idle;
-    system.config.endColor = color;
-    if (allBusy) {
-        system.config.startColor = color;
-    }
+    ParticleSystem& system = idle != _popEffects.end() ? **idle : addPopSystem();
+    system.config.startColor = system.config.endColor = color;
     system.emitter = position;
     system.start(POP_SECONDS);
     return system;
@@ -98,7 +94,8 @@ void ParticlesManager::destroy() {
 }
 
 ParticleSystem& ParticlesManager::addPopSystem() {
-    ParticleSystem& system = add(fmt::format("pop_{}", _popEffects.size()), Embed::P_POP_PEX, Embed::P_POP_TEX, POP_SIZE);
+    ParticleSystem& system =
+        add(fmt::format("pop_{}", _popEffects.size()), Embed::P_POP_PEX, Embed::P_POP_TEX, POP_SIZE);
     _popEffects.push_back(share(system));
     return system;
 }

@@ -24,6 +24,11 @@ constexpr double QUEUE_CLIMB = 4;
 
 constexpr double SPECIAL_BURST_SECONDS = 0.2;
 
+/// On the ramp, for a bubble that many places behind the current one.
+Point queuePlace(int index) {
+    return QUEUE_START * asw() + Point{Config::CELL_SIZE, -asw(QUEUE_CLIMB)} * (index - 1);
+}
+
 } // namespace
 
 QJXLauncher::QJXLauncher(Ref<Launcher> model, Ref<QJXGridRenderer> renderer)
@@ -31,9 +36,7 @@ QJXLauncher::QJXLauncher(Ref<Launcher> model, Ref<QJXGridRenderer> renderer)
     const auto body = Layout::picture(*this, "Shooter body", ART_SCALE);
     Layout::place(*body, Anchor::TOP, BODY_TOP_CENTER * asw());
 
-    _queue = add<Sprite>();
-    _ramp = Layout::picture(*this, "Ramp", ART_SCALE);
-    _ramp->setPosition(body->position() + RAMP * asw());
+    addRamp(body->position() + RAMP * asw());
 
     _barrel = add<DalloClip>(Atlas::getGameTextures("Shooter"));
     Scale::basedOnWidth(*_barrel, ART_SCALE);
@@ -82,14 +85,24 @@ Point QJXLauncher::globalShooterPosition() const {
     return localToGlobal(loadedPosition());
 }
 
+/// Where the screen is too narrow for the whole queue, the ramp shrinks towards its foot.
+void QJXLauncher::addRamp(Point topLeft) {
+    const auto ramp = add<Sprite>();
+    _queue = ramp->add<Sprite>();
+    ramp->pivotY = Layout::picture(*ramp, "Ramp", ART_SCALE)->height();
+    ramp->setPosition(topLeft + Point{0, ramp->pivotY});
+
+    const double needed = queuePlace(Config::BALLS_NEXT).x + Config::CELL_SIZE * 0.75;
+    ramp->setScale(std::min((ah() / 2 - topLeft.x) / needed, 1.0));
+}
+
 void QJXLauncher::arrangeStack() {
     for (int i = 0; i < std::ssize(stack()); ++i) {
         const Ref<QJXBubble>& bubble = stack()[i];
         if (i < 2) {
             addChild(bubble)->stopMoving();
         } else {
-            const Point step{Config::CELL_SIZE, -asw(QUEUE_CLIMB)};
-            _queue->addChild(bubble)->moveTo(_ramp->position() + QUEUE_START * asw() + step * (i - 1), i);
+            _queue->addChild(bubble)->moveTo(queuePlace(i), i);
         }
     }
     update();

@@ -30,11 +30,11 @@ public:
     Point globalSpecialBubblePosition() const { return localToGlobal(specialSeat()); }
 
 private:
+    void addRamp(Point topLeft);
     void arrangeStack() override;
     Point loadedPosition() const;
 
     Ref<Sprite> _queue;
-    Ref<Image> _ramp;
     Ref<DalloClip> _barrel;
     Ref<QJXBubble> _special;
     Ref<ParticleSystem> _burst;

@@ -1,7 +1,7 @@
 #include "game/board/view/Shooter.h"
 
+#include "game/board/view/BubbleTint.h"
 #include "game/shell/Atlas.h"
-#include "game/shell/ColorUtils.h"
 #include "game/shell/ST.h"
 #include "platform/display/render/Painter.h"
 
@@ -12,20 +12,13 @@ namespace {
 constexpr int DOT_SPACING = 20;
 /// The flattest shot across an empty board needs about half as many.
 constexpr std::size_t MAX_DOTS = 160;
-/// How much of the ball's colour the white dots take on.
-constexpr float TINT = 0.5F;
+constexpr float DOT_WHITENESS = 0.7F;
 /// The dots dwindle over the last few, so that marching ones do not blink out.
 constexpr double TAPERED_DOTS = 3;
 
 bool isInWallZone(Point point) {
     const double zone = Config::CELL_SIZE / 1.5;
     return point.x < zone || point.x > Config::GRID_COLS * Config::CELL_SIZE - zone;
-}
-
-Color paleColorOf(char code) {
-    const Color full = ColorUtils::getColorArgb(code);
-    const auto pale = [](float channel) { return 1 - TINT * (1 - channel); };
-    return {pale(full.red), pale(full.green), pale(full.blue)};
 }
 
 } // namespace
@@ -37,7 +30,7 @@ Shooter::Shooter() : _dot(Atlas::getGameTexture("Aim dot")) {
 
 void Shooter::trace(Flight flight, char code, bool longGuide) {
     clear();
-    _color = paleColorOf(code);
+    _color = bubbleTint(code, DOT_WHITENESS);
     _march = longGuide ? 0 : (_march + 1) % (DOT_SPACING + 1);
 
     double toNextDot = asw(_march + DOT_SPACING);
