@@ -3,7 +3,6 @@
 #include "game/data/Colors.h"
 #include "game/player/User.h"
 #include "game/screens/common/Card.h"
-#include "game/screens/common/CurrencyBox.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/Xml.h"
 
@@ -52,9 +51,8 @@ ShareTopic Prize::shareTopic() const {
     return {ShareScreen::Prize, _prizeVo.prize + " Gems"};
 }
 
-void Prize::credit() {
-    User::userVo().addGems(parseNumber(_prizeVo.prize).value_or(0));
-    _currency->update();
+double Prize::gemsWon() const {
+    return parseNumber(_prizeVo.prize).value_or(0);
 }
 
 } // namespace vuzido

@@ -9,7 +9,7 @@ class Prize final : public PrizePop {
 private:
     void decorate(Card& card) override;
     ShareTopic shareTopic() const override;
-    void credit() override;
+    double gemsWon() const override;
 };
 
 } // namespace vuzido

@@ -2,8 +2,10 @@
 
 #include "game/data/Colors.h"
 #include "game/data/OpenParams.h"
+#include "game/network/Server.h"
 #include "game/player/User.h"
 #include "game/screens/common/Card.h"
+#include "game/screens/common/CurrencyBox.h"
 #include "game/shell/TextUtils.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/Xml.h"
@@ -47,10 +49,33 @@ void PrizePop::construct() {
 
 void PrizePop::announce() {
     _btnAwesome->visible = false;
-    User::userVo().markNotified(_prizeVo.id);
-    credit();
+    UserVO& player = User::userVo();
+    const int gemsBefore = player.gems;
+    player.markNotified(_prizeVo.id);
+    player.addGems(gemsWon());
+    if (_currency) {
+        _currency->update();
+    }
     _addSavingText();
     User::save(*this, [this] { _showButtons(); });
+
+    if (!player.guest()) {
+        const auto onUnsaved = [this, gemsBefore] { storeLocally(gemsBefore); };
+        const auto onAnswer = [onUnsaved](const Json& answer) {
+            if (!answer.isObject() || answer["error"].truthy()) {
+                onUnsaved();
+            }
+        };
+        Server::getInstance().expectAnswer(*this, onAnswer, onUnsaved);
+    }
+}
+
+// A server that missed the save announces the prize again at the next start, which may load the local copy: so that
+// copy must not hold the prize's gems. They stay in memory, where the next save sends them along with the prize's id.
+void PrizePop::storeLocally(int gems) const {
+    const int owned = std::exchange(User::userVo().gems, gems);
+    User::save(*this, {}, {}, true);
+    User::userVo().gems = owned;
 }
 
 void PrizePop::_showButtons() {

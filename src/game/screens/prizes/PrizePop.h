@@ -17,8 +17,7 @@ protected:
     /// Adds what is particular to the kind of prize, below the greeting.
     virtual void decorate(Card& card) = 0;
     virtual ShareTopic shareTopic() const = 0;
-    /// Runs once for a prize, before the save that tells the server.
-    virtual void credit() {}
+    virtual double gemsWon() const { return 0; }
 
     /// A line across the card. Sizes are design units.
     static void addLine(Card& card, double middle, std::string_view text, double size, Rgb color = BLACK);
@@ -35,6 +34,7 @@ protected:
 private:
     void construct() final;
     void announce();
+    void storeLocally(int gems) const;
     void _showButtons();
     void _onClose() const;
 

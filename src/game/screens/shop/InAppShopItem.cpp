@@ -11,7 +11,7 @@ namespace vuzido {
 namespace {
 
 constexpr Rect NAME{16, 12, 154, 54};
-constexpr double NAME_SIZE = 20, TOTAL_SIZE = 19, REWARD_SIZE = 14, RUBY_SCALE = 0.6;
+constexpr double NAME_SIZE = 20, TOTAL_SIZE = 19, REWARD_SIZE = 14, RUBY_SCALE = 0.6, RUBY_GAP = 3;
 constexpr double TOTAL_Y = 84, REWARD_Y = 104;
 constexpr double PICTURE_HEIGHT = 100, PICTURE_LIFT = 18;
 constexpr Point BADGE_SHIFT{0, -4};
@@ -48,7 +48,7 @@ void InAppShopItem::addTotal(const Rect& box) {
     const auto ruby = line->add<Image>(Atlas::getCommonTexture("Small_Ruby"));
     ruby->setScale(RUBY_SCALE);
     Layout::place(*addAmount(*line, _pack.total, TOTAL_SIZE, Colors::DARK_BLUE), Anchor::LEFT,
-                  Anchor::RIGHT.of(ruby->bounds()));
+                  Anchor::RIGHT.of(ruby->bounds()) + Point{RUBY_GAP, 0});
     Layout::place(*line, Anchor::CENTER, {box.center().x, TOTAL_Y});
 }
 
@@ -56,7 +56,7 @@ void InAppShopItem::addStruckReward(const Rect& box) {
     const Point middle{box.center().x, REWARD_Y};
     const auto reward = addAmount(*this, _pack.reward, REWARD_SIZE, STRUCK_GREY);
     Layout::place(*reward, Anchor::CENTER, middle);
-    Layout::place(*add<Quad>(reward->width(), 1.5, STRIKE_RED), Anchor::CENTER, middle);
+    Layout::place(*add<Quad>(reward->width(), 1, STRIKE_RED), Anchor::CENTER, middle);
 }
 
 void InAppShopItem::addPicture(const Rect& box) {

@@ -19,7 +19,7 @@
 namespace vuzido {
 namespace {
 
-constexpr double BOX_WIDTH = 550, BOX_HEIGHT = 700, BOX_ALPHA = 0.85;
+constexpr double BOX_WIDTH = 550, BOX_HEIGHT = 700, BOX_ALPHA = 0.96, BOX_CORNER = 64;
 // The middles of the header's rows, below the top of the box.
 constexpr double RIBBON_Y = 10, LEVEL_Y = -6, STARS_Y = 98, HINT_Y = 160, HEADING_Y = 208;
 constexpr double LEVEL_SIZE = 48, HINT_SIZE = 24, HEADING_SIZE = 38, ROW_HEIGHT = 60, STARS_SCALE = 0.55;
@@ -51,7 +51,7 @@ void append(Sprite& list, Ref<DisplayObject> slot) {
 } // namespace
 
 Inventory::Inventory() {
-    _pop = PopupUtils::build(asw(BOX_WIDTH), asw(BOX_HEIGHT), WHITE, Colors::DARK_BLUE, BOX_ALPHA);
+    _pop = PopupUtils::build(asw(BOX_WIDTH), asw(BOX_HEIGHT), WHITE, Colors::DARK_BLUE, BOX_ALPHA, asw(BOX_CORNER));
 }
 
 void Inventory::construct() {

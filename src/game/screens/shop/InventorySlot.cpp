@@ -17,8 +17,9 @@ constexpr double TAP_SLOP = 10;
 
 Ref<Shape> box() {
     auto shape = make<Shape>();
-    shape->drawRoundRect(InventorySlot::BOX.inflated(-BORDER / 2), RADIUS,
-                         {.fill = Color::of(WHITE, 0.6), .line = Color::of(Colors::DARK_BLUE), .lineWidth = BORDER});
+    shape->drawRoundRect(
+        InventorySlot::BOX.inflated(-BORDER / 2), RADIUS,
+        {.fill = Color::of(Colors::LIGHT_BLUE), .line = Color::of(Colors::DARK_BLUE), .lineWidth = BORDER});
     return shape;
 }
 

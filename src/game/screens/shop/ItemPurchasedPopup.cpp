@@ -14,8 +14,9 @@
 namespace vuzido {
 namespace {
 
-constexpr Point SIZE{569, 766}, TITLE{284, 66}, ITEM{390, 295}, PORTRAIT{-70, 130}, BUTTON{284, 830};
+constexpr Point SIZE{569, 766}, TITLE{284, 66}, ITEM{390, 295}, PORTRAIT{-36, 170}, BUTTON{284, 830};
 constexpr Rect GREETING{240, 440, 310, 44}, NAME{240, 484, 310, 76}, STORY{240, 560, 310, 170};
+constexpr double OWN_PORTRAIT_SCALE = 0.45, DEFAULT_PORTRAIT_SCALE = 0.57;
 constexpr double TEXT_SIZE = 30, NAME_SIZE = 60;
 constexpr GlowFilter NAME_OUTLINE{.color = Colors::MEDIUM_BLUE, .blur = 8, .strength = 50};
 
@@ -52,7 +53,7 @@ ItemPurchasedPopup::ItemPurchasedPopup(int itemID, std::optional<char> wonBubble
     Card& card = *add<Card>(SIZE);
     card.frame(Colors::LIGHT_YELLOW, Colors::MEDIUM_ORANGE);
     card.underlayAt(ITEM).add<LightBurst>();
-    card.underlayAt(PORTRAIT).add<RefererPortrait>();
+    card.underlayAt(PORTRAIT).add<RefererPortrait>(OWN_PORTRAIT_SCALE, DEFAULT_PORTRAIT_SCALE);
     card.picture("Congratulation", TITLE);
     addTexts(card);
     Layout::place(*card.addChild(makeItem()), Anchor::CENTER, ITEM);

@@ -12,7 +12,10 @@ namespace vuzido {
 namespace {
 
 constexpr double BUBBLE_SCALE = 0.8;
-constexpr Point BUBBLE{93, 120};
+constexpr Point BUBBLE{93, 125};
+/// The raised lid must stay clear of the title.
+constexpr double OPEN_CHEST_SCALE = 0.92;
+constexpr Point OPEN_CHEST{93, 151};
 
 } // namespace
 
@@ -46,6 +49,8 @@ void ShopItem::endAnimation() {
 
 void ShopItem::setupBubble(char code) {
     endAnimation();
+    _clip->setScale(_clip->scaleX * OPEN_CHEST_SCALE);
+    Layout::place(*_clip, Anchor::CENTER, OPEN_CHEST);
     const auto bubble = add<QJXBubble>("won_bubble", CoreBubble::create(code));
     bubble->getGraph().setScale(BUBBLE_SCALE);
     bubble->touchable = false;

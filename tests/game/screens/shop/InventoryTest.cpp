@@ -97,6 +97,10 @@ TEST_F(BeforeALevel, BackToTheWorldAbandonsTheLevelAndGemPacksThereReturnToTheMa
     game->pass(3000);
     EXPECT_EQ(pauseToggles, 0);
 
+    for (int back = 0; back < 2; ++back) { // Out of the scene, then off the island.
+        game->tapPicture("Button Back");
+        game->pass(3000);
+    }
     game->tapPicture("Plus_Icon");
     game->tapPicture("gems_shop/chest");
     game->pass(100);
