@@ -34,6 +34,7 @@ void play(const CommandLine& given) {
     }
 
     DesktopHost host({.title = "Vuzido Gallant",
+                      .icon = "site/icon.png",
                       .filesFolder = VUZIDO_ASSETS_DIR,
                       .dataFolder = given.dataFolder,
                       .device = knownDevices().at(given.device),

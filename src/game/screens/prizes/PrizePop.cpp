@@ -43,11 +43,11 @@ void PrizePop::construct() {
     if (_history) {
         _showButtons();
     } else {
-        announce();
+        announcePrize();
     }
 }
 
-void PrizePop::announce() {
+void PrizePop::announcePrize() {
     _btnAwesome->visible = false;
     UserVO& player = User::userVo();
     const int gemsBefore = player.gems;

@@ -33,7 +33,7 @@ protected:
 
 private:
     void construct() final;
-    void announce();
+    void announcePrize();
     void storeLocally(int gems) const;
     void _showButtons();
     void _onClose() const;

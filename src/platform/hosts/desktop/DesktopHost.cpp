@@ -1,6 +1,8 @@
 #include "platform/hosts/desktop/DesktopHost.h"
 
 #include "platform/hosts/desktop/DesktopInput.h"
+#include "platform/hosts/native/BitmapCodec.h"
+#include "platform/hosts/native/LocalFiles.h"
 
 #include <chrono>
 #include <thread>
@@ -22,7 +24,11 @@ constexpr int MINIMISED_REST_MS = 100;
 DesktopHost::DesktopHost(const DesktopOptions& options)
     : _parameters(options.parameters), _device(options.device, options.needsNetwork),
       _window(options.title, {options.device.screenWidth, options.device.screenHeight}), _mixer(options.filesFolder),
-      _http(options.filesFolder), _storage(options.dataFolder) {}
+      _http(options.filesFolder), _storage(options.dataFolder) {
+    if (auto icon = decodeBitmap(readLocalFile(options.filesFolder, {options.icon}).body)) {
+        _window.setIcon(std::move(*icon));
+    }
+}
 
 void DesktopHost::run(const ProgramFactory& program) {
     Engine engine(*this);

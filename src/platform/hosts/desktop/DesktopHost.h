@@ -18,6 +18,7 @@ namespace vuzido {
 
 struct DesktopOptions {
     std::string title;
+    std::string icon;        ///< One of the files beside the program.
     std::string filesFolder; ///< The files beside the program.
     std::string dataFolder;  ///< Holds the local store.
     DeviceFacts device;

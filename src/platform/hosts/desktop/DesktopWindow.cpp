@@ -28,7 +28,8 @@ SDL_Rect rounded(const Rect& rect) {
 SDL_Rect openingSize(PictureSize stage) {
     SDL_Rect screen{0, 0, stage.width, stage.height + FRAME_ALLOWANCE};
     SDL_GetDisplayUsableBounds(0, &screen);
-    const Rect room{0, 0, 1.0 * std::min(stage.width, screen.w), 1.0 * std::min(stage.height, screen.h - FRAME_ALLOWANCE)};
+    const Rect room{0, 0, 1.0 * std::min(stage.width, screen.w),
+                    1.0 * std::min(stage.height, screen.h - FRAME_ALLOWANCE)};
     return rounded(room.fitting(stage.width, stage.height));
 }
 
@@ -68,6 +69,12 @@ DesktopWindow::DesktopWindow(const std::string& title, PictureSize stage) : _sta
         _cursors[i].reset(SDL_CreateSystemCursor(CURSOR_SHAPES[i]));
     }
     SDL_StopTextInput();
+}
+
+void DesktopWindow::setIcon(Bitmap icon) {
+    const Handle<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.pixels.data(), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32));
+    SDL_SetWindowIcon(_window.get(), surface.get());
 }
 
 bool DesktopWindow::bindGraphics() {

@@ -15,6 +15,8 @@ public:
     /// Opens as large as the stage, or smaller to fit the screen. Throws one readable line when it cannot open.
     DesktopWindow(const std::string& title, PictureSize stage);
 
+    void setIcon(Bitmap icon);
+
     bool bindGraphics() override;
     void setCursor(Cursor cursor) override;
     void showTextEntry(const TextEntry& entry) override;
