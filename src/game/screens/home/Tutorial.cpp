@@ -8,30 +8,36 @@
 #include "game/shell/PopupUtils.h"
 #include "platform/display/controls/ScrollContainer.h"
 
+#include <fmt/core.h>
+
 namespace vuzido {
 
 namespace {
 
 struct Entry {
     std::string_view frames;
-    std::string_view text;
+    std::string_view name;
+    std::string_view effect;
 };
 
 constexpr Entry ENTRIES[] = {
-    {"special/Fire_bubble", "Flame Bubble - Destroys all bubbles in a pyramid shape above the bubbles shot at!"},
-    {"special/Freeze_bubble", "Freeze Bubble - Freeze bubbles over time dependent on the power level, then hit with a "
-                              "bubble to shatter them all!"},
-    {"special/Panda_Paint_bubble", "Panda Paint Bubble - Paint touching bubbles, dependent on power level, the color "
-                                   "of the next bubble in the shooter!"},
-    {"special/Music blast bubble", "Music Blast Bubble - Destroy all bubbles row by row depending on the power level!"},
-    {"special/Lightning bubble", "Lightning Bubble - Destroy all bubbles of the same color!"},
-    {"special/Rainbow bubble", "Rainbow Bubble - Destroy all touching bubbles of the same color!"},
-    {"special/TimeStopBubble", "Time Stop Bubble - Stop the downward movement of all bubbles for 5 seconds!"},
-    {"special/Explosion_Bubble", "Explosion Bubble - Destroys all bubbles touching the Explosion Bubble!"},
+    {"special/Fire_bubble", "Flame Bubble", "Destroys all bubbles in a pyramid shape above the bubbles shot at!"},
+    {"special/Freeze_bubble", "Freeze Bubble",
+     "Freeze bubbles over time dependent on the power level, then hit with a "
+     "bubble to shatter them all!"},
+    {"special/Panda_Paint_bubble", "Panda Paint Bubble",
+     "Paint touching bubbles, dependent on power level, the color "
+     "of the next bubble in the shooter!"},
+    {"special/Music blast bubble", "Music Blast Bubble",
+     "Destroy all bubbles row by row depending on the power level!"},
+    {"special/Lightning bubble", "Lightning Bubble", "Destroy all bubbles of the same color!"},
+    {"special/Rainbow bubble", "Rainbow Bubble", "Destroy all touching bubbles of the same color!"},
+    {"special/TimeStopBubble", "Time Stop Bubble", "Stop the downward movement of all bubbles for 5 seconds!"},
+    {"special/Explosion_Bubble", "Explosion Bubble", "Destroys all bubbles touching the Explosion Bubble!"},
 };
 
-constexpr double BOX_WIDTH = 569, BOX_HEIGHT = 766, BOX_INSET = 20, TITLE_GAP = 10;
-constexpr double ROW_WIDTH = 510, ROW_PADDING = 16, ROW_GAP = 12;
+constexpr double BOX_WIDTH = 556, BOX_HEIGHT = 860, BOX_DROP = 50, BOX_ALPHA = 0.9, BOX_INSET = 20, TITLE_GAP = 10;
+constexpr double ROW_WIDTH = 502, ROW_PADDING = 16, ROW_GAP = 12;
 constexpr double CLIP_CENTER = 54, CLIP_SCALE = 1.4, CLIP_FPS = 5;
 constexpr double TEXT_LEFT = 106, TEXT_SIZE = 27;
 constexpr Rgb TEXT_COLOR = 0xE6F4FF;
@@ -42,8 +48,10 @@ Ref<Sprite> makeRow(const Entry& entry) {
     TextFormat format = Menu::outlined(TEXT_SIZE, TEXT_COLOR);
     format.hAlign = HAlign::Left;
     format.shrinkToFit = false;
+    format.html = true;
+    const auto words = fmt::format(R"(<font color="#ffdb4d">{}</font> - {})", entry.name, entry.effect);
     const auto text =
-        Layout::text(*row, {TEXT_LEFT, ROW_PADDING, ROW_WIDTH - TEXT_LEFT - ROW_PADDING, 0}, entry.text, format);
+        Layout::text(*row, {TEXT_LEFT, ROW_PADDING, ROW_WIDTH - TEXT_LEFT - ROW_PADDING, 0}, words, format);
     text->setAutoSize(AutoSize::Vertical);
 
     const double height = text->height() + 2 * ROW_PADDING;
@@ -62,12 +70,11 @@ void Tutorial::construct() {
     Menu::addBackdrop(*this, "character_background");
     const auto back = Menu::addBackButton(*this, [] { PageManager::getInstance().open(Pages::HOME); });
 
-    const auto box =
-        addChild(PopupUtils::build(asw(BOX_WIDTH), asw(BOX_HEIGHT), Colors::LIGHT_YELLOW, Colors::MEDIUM_ORANGE));
-    Layout::align(*box, Anchor::CENTER, ST::screen());
+    const auto box = addChild(PopupUtils::build(asw(BOX_WIDTH), asw(BOX_HEIGHT), Colors::LIGHT_YELLOW,
+                                                Colors::MEDIUM_ORANGE, BOX_ALPHA, asw(60)));
+    Layout::align(*box, Anchor::CENTER, ST::screen(), {0, asw(BOX_DROP)});
 
     const auto title = Layout::picture(*this, "tutorial for special bubbles");
-    Scale::basedOnHeight(*title);
     Layout::centerAcross(*title, back->bounds().bottom() + asw(TITLE_GAP));
 
     const Rect window = box->bounds().inflated(-asw(BOX_INSET));

@@ -20,7 +20,8 @@ constexpr double GLOW_MARGIN = 14;
 constexpr double TITLE_WIDTH = 150, TITLE_HEIGHT = 35, TITLE_LIFT = 10, TITLE_SIZE = 18;
 constexpr Rgb TITLE_OUTLINE = 0x8A3A00;
 constexpr double BADGE_LIFT = 6, BADGE_TEXT_SIZE = 15, BADGE_ICON = 20, BADGE_GAP = 6;
-constexpr double LOCK_STAR_SCALE = 1.3, LOCK_TEXT_SIZE = 15;
+constexpr double LOCKED_COLOR = 0.3;
+constexpr double PRICE_LIFT = 60, PRICE_STAR_ROOM = 40, PRICE_STAR_SCALE = 0.58, PRICE_TEXT_SIZE = 14;
 
 } // namespace
 
@@ -111,12 +112,19 @@ void Island::lock() {
     ColorUtils::applyGrey(*_content);
     _badge->visible = false;
 
-    const Point center = _activeArea->bounds().center();
-    Menu::addPicture(*_labels, "Star_meter", center, LOCK_STAR_SCALE);
-    const auto price = Layout::text(*_labels, {0, 0, 200, 100},
-                                    fmt::format("{} stars\nto unlock", Constantes::STARS_TO_UNLOCK.at(_id)),
-                                    Menu::outlined(LOCK_TEXT_SIZE, Colors::LIGHT_BLUE));
-    Layout::place(*price, Anchor::CENTER, center + Point{0, LOCK_TEXT_SIZE / 2});
+    // A little of its colour shines through, so that a new player's map is not all grey.
+    const auto tint = make<Image>(_upState->texture);
+    tint->setScale(_upState->scaleX);
+    tint->setPosition(_upState->position());
+    tint->alpha = LOCKED_COLOR;
+    _labels->addChildAt(tint, 0);
+
+    const Point center{_vo.areaWidth / 2, _vo.areaHeight - PRICE_LIFT};
+    const Rect plate = Menu::addPicture(*_labels, "map/Price_Plate", center)->bounds();
+    Menu::addPicture(*_labels, "Star_meter", {plate.x + PRICE_STAR_ROOM / 2, center.y}, PRICE_STAR_SCALE);
+    Layout::text(*_labels, {plate.x + PRICE_STAR_ROOM - 6, plate.y, plate.width - PRICE_STAR_ROOM, plate.height},
+                 fmt::format("{} stars\nto unlock", Constantes::STARS_TO_UNLOCK.at(_id)),
+                 Menu::outlined(PRICE_TEXT_SIZE, Colors::LIGHT_BLUE));
 }
 
 Point Island::getGlobalPosition() const {

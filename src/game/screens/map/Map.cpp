@@ -1,5 +1,6 @@
 #include "game/screens/map/Map.h"
 
+#include "game/data/ConstantesScenes.h"
 #include "game/data/ConstantesWorlds.h"
 #include "game/data/Debug.h"
 #include "game/data/OpenParams.h"
@@ -26,7 +27,8 @@ namespace {
 constexpr double BAR_MIDDLE = 36, BAR_GAP = 10, MARGIN = 5;
 constexpr double WALLET_TOP = 70, WALLET_SCALE = 0.6;
 constexpr double TITLE_TOP = 60, TITLE_HEIGHT = 100, TITLE_SIZE = 50;
-constexpr double PIN_DELAY_MS = 100;
+constexpr double SUBTITLE_TOP = 138, SUBTITLE_HEIGHT = 44, SUBTITLE_SIZE = 32;
+constexpr double PIN_DELAY_MS = 100, PRICE_MS = 5000;
 
 void coach(int step, const TutorialData& data = {}) {
     TutorialPopup::getInstance().gotoStep(step, true, data);
@@ -150,11 +152,22 @@ void Map::onTouchIsland(Island& island) {
         return;
     }
     if (island.isLocked()) {
-        coach(ConstantesTutorial::LOCKED_WORLD, {.stars = Constantes::STARS_TO_UNLOCK.at(island.id()),
-                                                 .world = std::string(ConstantesWorlds::NAMES.at(island.id()))});
+        tellPrice(island.id());
     } else {
         openIsland(island);
     }
+}
+
+void Map::tellPrice(int world) {
+    coach(ConstantesTutorial::LOCKED_WORLD,
+          {.stars = Constantes::STARS_TO_UNLOCK.at(world), .world = std::string(ConstantesWorlds::NAMES.at(world))});
+    // It lies over the southern islands, so it does not stay.
+    _priceShown.cancel();
+    _priceShown = setTimeout(*this, PRICE_MS, [this] {
+        if (!_currentIsland) {
+            TutorialPopup::getInstance().clear();
+        }
+    });
 }
 
 void Map::onBack() {
@@ -210,6 +223,11 @@ void Map::openCircle(int scene) {
     _circle->chosen.connect(*this, play);
     if (SceneIsland* scenes = sceneIsland()) {
         scenes->showScenes(_circle->stars().empty());
+        const auto name = ConstantesScenes::sceneName(scenes->key(), scene);
+        _circle
+            ->addChild(TextUtils::title(name, ah(), asw(SUBTITLE_HEIGHT), asw(SUBTITLE_SIZE),
+                                        TextUtils::titleFilters(5, 50, 2)))
+            ->y = asw(SUBTITLE_TOP);
     }
     if (_tutorial) {
         _tutorial->onCircleOpened(*_circle);

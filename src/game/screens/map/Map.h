@@ -24,6 +24,7 @@ private:
     void resume(Island& island, bool allDone);
 
     void onTouchIsland(Island& island);
+    void tellPrice(int world);
     void onBack();
     void openIsland(Island& island);
     void closeIsland();
@@ -40,6 +41,7 @@ private:
     Ref<Sprite> _wallet;
     Ref<CurrencyBox> _currencyBox;
     Ref<MapTutorial> _tutorial;
+    Binding _priceShown;
 };
 
 } // namespace vuzido

@@ -12,6 +12,7 @@ namespace vuzido {
 namespace {
 
 constexpr double CAMERA_SECONDS = 1;
+constexpr double SEAM_OVERLAP = 0.5;
 
 double plainZoom(std::string_view key) {
     return key == "space" ? 4 : key == "artic" ? 3 : 2.5;
@@ -30,7 +31,14 @@ Ref<Island> makeIsland(const MapSceneVO& vo, int world) {
 
 } // namespace
 
-MapLayer::MapLayer() : _sea(add<Image>(Atlas::getMenuBackground("menu_background/map_background"))->bounds()) {
+MapLayer::MapLayer() {
+    const Texture sea = Atlas::getMenuBackground("menu_background/map_background");
+    _sea = add<Image>(sea)->bounds();
+    // Mirrored below, so that the camera can lift the southern islands clear of the coach marks.
+    const auto south = add<Image>(sea);
+    south->scaleY = -1;
+    south->y = 2 * _sea.height - SEAM_OVERLAP;
+
     for (const MapSceneVO& vo : Properties::getInstance().aMapScenes()) {
         const int world = Config::worldIndex(vo.id);
         if (world < 0 || world >= std::ssize(Config::WORLDS)) {
@@ -77,9 +85,7 @@ MapLayer::View MapLayer::viewOf(const Island& island) const {
     const double scale = ash(island.zoom);
     const Point centered = ST::screen().center() - island.activeArea().boundsIn(*this).center() * scale;
     // The sea always covers the screen.
-    return {{std::max(std::min(centered.x, 0.0), ah() - _sea.width * scale),
-             std::max(std::min(centered.y, 0.0), aw() - _sea.height * scale)},
-            scale};
+    return {{std::max(std::min(centered.x, 0.0), ah() - _sea.width * scale), std::min(centered.y, 0.0)}, scale};
 }
 
 Tween& MapLayer::moveTo(const View& view) {

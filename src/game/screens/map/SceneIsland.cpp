@@ -18,10 +18,10 @@ namespace {
 constexpr std::array<std::string_view, 4> PORTRAITS{"map/Lion_Circle", "map/Panda_Circle", "map/Penguin_Circle",
                                                     "map/Polar_Bear_Circle"};
 constexpr Point PORTRAIT_OFFSET{7, 5};
-constexpr double PIN_SCALE = 0.72;
+constexpr double PIN_SCALE = 0.64;
 /// The tip stops short of a star's middle, so that the number can be read.
 constexpr double PIN_LIFT = 20;
-constexpr double MOVE_SECONDS = 1, FADE_SECONDS = 0.5;
+constexpr double MOVE_SECONDS = 1, FADE_SECONDS = 0.75;
 
 } // namespace
 
@@ -106,9 +106,7 @@ void SceneIsland::hopOn(int from, double seconds) {
 
 void SceneIsland::showScenes(bool shown) {
     _elements->touchable = shown;
-    for (const auto& scene : _aScenes) {
-        tween(*scene, FADE_SECONDS).to(scene->alpha, shown ? 1 : 0);
-    }
+    tween(*_elements, FADE_SECONDS).to(_elements->alpha, shown ? 1 : 0).ease(shown ? Ease::OutExpo : Ease::InQuad);
 }
 
 void SceneIsland::onScene(const Scene& scene) {

@@ -22,7 +22,7 @@ public:
     int currentScene() const { return _currentScene; }
     /// With `hop` it goes by way of the scenes between, in one second. Does nothing when there is no such scene.
     void movePin(int scene, bool hop = true);
-    /// Fades the scenes out of the way of the level circle, or back in.
+    /// Fades the scenes, the track and the pin out of the way of the level circle, or back in.
     void showScenes(bool shown);
 
 protected:
