@@ -22,6 +22,8 @@ constexpr Rgb LOSS_LINE_RED = 0xFF0000;
 constexpr double LOSS_LINE_THICKNESS = 2;
 constexpr double LOSS_LINE_HALO = 4;
 constexpr double TIME_METER_MARGIN = 8;
+/// In cells above the origin: just inside the first row.
+constexpr double SHADE_ENDS_AT = 0.6;
 
 struct Stance {
     Point position;
@@ -70,6 +72,9 @@ AbstractMode::~AbstractMode() {
 void AbstractMode::place(Point origin) {
     setPosition(origin);
     _handler->setPosition(origin * -1);
+    _topShade->setPosition(_handler->position());
+    _topShade->setSize(ah(), origin.y - Config::CELL_SIZE * SHADE_ENDS_AT);
+    _topShade->alpha = Config::CURRENT_MODE == LevelVO::COMPRESSOR ? 1 : 0;
     Layout::align(*_timeMeter, Anchor::BOTTOM, _handler->bounds(), {0, -asw(TIME_METER_MARGIN)});
 }
 
@@ -143,6 +148,8 @@ void AbstractMode::buildQJXSkin() {
     _borders = add<Borders>();
     _lossLine = addChild(makeLossLine(_grid.gridToPixel({0, DiamondGrid::LAST_SAFE_ROW}).y));
     addChild(_boardContainer);
+    _topShade = Layout::picture(*this, "Top shade");
+    _topShade->touchable = false;
 
     _handler = add<Handler>();
     _handler->active();

@@ -72,6 +72,8 @@ private:
 
     Ref<Sprite> _boardContainer;
     Ref<DisplayObject> _lossLine;
+    /// The darkness out of which a descending board comes.
+    Ref<Image> _topShade;
     Ref<Meter> _timeMeter;
     bool _running = false;
     bool _paused = false;

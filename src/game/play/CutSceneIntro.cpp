@@ -1,5 +1,6 @@
 #include "game/play/CutSceneIntro.h"
 
+#include "game/data/Config.h"
 #include "game/play/Character.h"
 #include "game/play/cutscenes/CutScene.h"
 #include "game/player/User.h"
@@ -37,8 +38,9 @@ CutSceneIntro::CutSceneIntro(const CutSceneVO& cutScene, const DisplayObject& pl
     interlocutor.touchable = false;
     interlocutor.setScale(player.scaleX);
     interlocutor.setPosition(ash(OFF_STAGE_X), player.y);
+    const double screenEdge = (Config::GRID_COLS * Config::CELL_SIZE + ah()) / 2;
     tween(interlocutor, WALK_SECONDS)
-        .to(interlocutor.x, asw(INTERLOCUTOR_X))
+        .to(interlocutor.x, std::min(asw(INTERLOCUTOR_X), screenEdge - interlocutor.width()))
         .onEnd(*this, [this, &interlocutor, place = player.position()] { talk(place, interlocutor.position()); });
 }
 

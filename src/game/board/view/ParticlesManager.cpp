@@ -17,9 +17,10 @@ void scale(Spread& spread, double factor) {
     spread = {spread.value * factor, spread.variance * factor};
 }
 
+/// By the same factor as the bubbles, so that a burst covers as many of them on every screen.
 void fitToScreen(ParticleConfig& config, double multiplier) {
-    scale(config.startSize, ash(multiplier));
-    scale(config.endSize, ash(multiplier));
+    scale(config.startSize, asw(multiplier));
+    scale(config.endSize, asw(multiplier));
     for (Spread* length : {&config.speed, &config.radialAcceleration, &config.tangentialAcceleration}) {
         scale(*length, asw());
     }

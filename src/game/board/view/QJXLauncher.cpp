@@ -92,7 +92,7 @@ void QJXLauncher::addRamp(Point topLeft) {
     ramp->pivotY = Layout::picture(*ramp, "Ramp", ART_SCALE)->height();
     ramp->setPosition(topLeft + Point{0, ramp->pivotY});
 
-    const double needed = queuePlace(Config::BALLS_NEXT).x + Config::CELL_SIZE * 0.75;
+    const double needed = queuePlace(Config::BALLS_NEXT).x + Config::CELL_SIZE * 0.9;
     ramp->setScale(std::min((ah() / 2 - topLeft.x) / needed, 1.0));
 }
 
