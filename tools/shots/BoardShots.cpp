@@ -8,13 +8,13 @@ namespace vuzido {
 
 namespace {
 
-const std::string CROWD = LevelDriver::rows({"3344112266", "0334112266", "7733445511", "0773344551", "2277336655",
-                                             "0227733665", "1122773344", "0112200334"});
+const std::string CROWD = LevelDriver::rows(
+    {"3344112266", "0334112266", "7733445511", "0773344551", "2277336655", "0227733665", "1122773344", "0112200334"});
 /// The gap in its last row.
 constexpr Cell GAP{5, 7};
 
-const std::string EVERY_CODE =
-    LevelDriver::rows({"1234567123", "0123456712", "ABCDEFGH45", "0MNOPQIRS1", "6700000012", "0800000008", "2200000066"});
+const std::string EVERY_CODE = LevelDriver::rows(
+    {"1234567123", "0123456712", "ABCDEFGH45", "0MNOPQIRS1", "6700000012", "0800000008", "2200000066"});
 
 Shot playing(std::string name, LevelChoice choice, std::function<void(GameDriver&, LevelDriver&)> play) {
     return {"level-" + name, [choice = std::move(choice), play = std::move(play)](GameDriver& game) {
@@ -48,7 +48,8 @@ const ShotList BOARD({
                 game.step(14);
             }),
     playing("pops-and-falls",
-            {.world = 13, .character = 3,
+            {.world = 13,
+             .character = 3,
              .layout = LevelDriver::rows({"3344552266", "0111111126", "2200111003", "0770000003", "6677000000",
                                           "0654400000", "0554000000"})},
             [](GameDriver& game, LevelDriver& level) {

@@ -65,7 +65,8 @@ void RegularMode::init(Ref<LevelConfig> layout, const LevelVO& level) {
 
     const bool descends = Config::CURRENT_MODE == LevelVO::COMPRESSOR;
     _fixOnTop = !descends || _grid.ceilingRow() >= 0;
-    _faller = descends ? Ref<GridFaller>(make<CompressorFaller>(_grid, User::compressorSpeed())) : make<QXJFaller>(_grid);
+    _faller =
+        descends ? Ref<GridFaller>(make<CompressorFaller>(_grid, User::compressorSpeed())) : make<QXJFaller>(_grid);
     _faller->addEventListener(GridFaller::GRID_DOWN, *this, [this] { onGridDown(); });
     _character->anim(moodFor(_grid.getLowestBubbles()));
 }

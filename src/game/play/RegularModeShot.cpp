@@ -37,7 +37,8 @@ void RegularMode::moveBall() {
         fixCurrentBall();
     } else if (state == Flight::State::Lost && !_graphicLauncher->ready()) {
         _graphicLauncher->onReload();
-    } else if (state == Flight::State::Lost && _floatingBubbles->localToGlobal(flight.position()).y < -Config::CELL_SIZE) {
+    } else if (state == Flight::State::Lost &&
+               _floatingBubbles->localToGlobal(flight.position()).y < -Config::CELL_SIZE) {
         discardBall();
     }
 }

@@ -54,7 +54,10 @@ void TestScene::addSprites() {
 
 void TestScene::addTexts() {
     const TextFilters filters{BevelFilter{}, GlowFilter{NAVY, 1, 10, 10}, DropShadowFilter{}};
-    _stage.add<TextField>(768, 100, "Pop the bubbles!", TextFormat{.font = "title", .size = 72, .color = 0xFFD21F, .filters = filters})->y = 250;
+    _stage
+        .add<TextField>(768, 100, "Pop the bubbles!",
+                        TextFormat{.font = "title", .size = 72, .color = 0xFFD21F, .filters = filters})
+        ->y = 250;
     _stage
         .add<TextField>(500, 100, "Wrapped text in <b>bold</b>, in <font color=\"#ffe060\">colour</font> and déjà vu",
                         TextFormat{.size = 30, .color = WHITE, .html = true})

@@ -1,5 +1,5 @@
-#include "game/board/Boards.h"
 #include "game/board/model/Flight.h"
+#include "game/board/Boards.h"
 #include "game/board/model/Launcher.h"
 #include "game/data/MathUtils.h"
 

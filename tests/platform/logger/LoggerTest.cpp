@@ -51,7 +51,8 @@ protected:
                 const RemoteCall call = RemoteCall::decode(message);
                 const Json& argument = call.arguments.at(0);
                 calls.push_back(fmt::format("{} {} {}", mailbox.substr(DesktopConsoleLogger::channel.size()),
-                                            call.method, (argument.isObject() ? argument["message"] : argument).text()));
+                                            call.method,
+                                            (argument.isObject() ? argument["message"] : argument).text()));
             }
         }
         return calls;

@@ -2,7 +2,8 @@
 
 namespace vuzido {
 
-Flight::Flight(const DiamondGrid& grid, bool fixOnTop, Point muzzle, double angle) : collider(grid, fixOnTop), _grid(grid) {
+Flight::Flight(const DiamondGrid& grid, bool fixOnTop, Point muzzle, double angle)
+    : collider(grid, fixOnTop), _grid(grid) {
     _mover.launch(muzzle + Point{0, Config::CELL_SIZE}, angle);
 }
 

@@ -35,8 +35,8 @@ void spanScreen(DisplayObject& object, const Rect& picture) {
 Background::Background(int world) : _world(Config::WORLDS_NAME.at(world)) {
     touchable = false;
     const std::string scene = ConstantesScenes::sceneName(_world, User::currentScene());
-    const auto picture =
-        add<Image>(Atlas::getWorldTexture(scene.empty() ? "background" : ConstantesScenes::formatSceneName(scene, true)));
+    const auto picture = add<Image>(
+        Atlas::getWorldTexture(scene.empty() ? "background" : ConstantesScenes::formatSceneName(scene, true)));
     spanScreen(*picture, picture->localBounds());
     flatten();
 }

@@ -25,7 +25,8 @@ void LevelEndChain::start() {
         PopManager::getInstance().open(Pops::QUICK_WON);
         _outcome.payGems();
         ++_waits;
-        User::save(*this, [this] { endWait(); }, _outcome.result());
+        User::save(
+            *this, [this] { endWait(); }, _outcome.result());
     }
 }
 

@@ -10,10 +10,20 @@ constexpr int MOUSE = 0;
 constexpr double LINES_PER_NOTCH = 3;
 
 constexpr std::pair<SDL_Keycode, int> NAMED_KEYS[] = {
-    {SDLK_BACKSPACE, Key::BACKSPACE}, {SDLK_TAB, Key::TAB},     {SDLK_RETURN, Key::ENTER}, {SDLK_KP_ENTER, Key::ENTER},
-    {SDLK_ESCAPE, Key::ESCAPE},       {SDLK_SPACE, Key::SPACE}, {SDLK_END, Key::END},      {SDLK_HOME, Key::HOME},
-    {SDLK_LEFT, Key::LEFT},           {SDLK_UP, Key::UP},       {SDLK_RIGHT, Key::RIGHT},  {SDLK_DOWN, Key::DOWN},
-    {SDLK_DELETE, Key::DELETE},       {SDLK_KP_0, Key::NUMPAD_0},
+    {SDLK_BACKSPACE, Key::BACKSPACE},
+    {SDLK_TAB, Key::TAB},
+    {SDLK_RETURN, Key::ENTER},
+    {SDLK_KP_ENTER, Key::ENTER},
+    {SDLK_ESCAPE, Key::ESCAPE},
+    {SDLK_SPACE, Key::SPACE},
+    {SDLK_END, Key::END},
+    {SDLK_HOME, Key::HOME},
+    {SDLK_LEFT, Key::LEFT},
+    {SDLK_UP, Key::UP},
+    {SDLK_RIGHT, Key::RIGHT},
+    {SDLK_DOWN, Key::DOWN},
+    {SDLK_DELETE, Key::DELETE},
+    {SDLK_KP_0, Key::NUMPAD_0},
 };
 
 /// 0 for a key that has no code.

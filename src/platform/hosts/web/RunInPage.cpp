@@ -59,7 +59,8 @@ EMSCRIPTEN_BINDINGS(engine) {
         .function("key", &Engine::key)
         .function("replaceText", &Engine::replaceText)
         .function("takesTextAt", &Engine::takesTextAt);
-    emscripten::function("engine", +[] { return &engine(); }, allow_raw_pointers());
+    emscripten::function(
+        "engine", +[] { return &engine(); }, allow_raw_pointers());
 }
 
 } // namespace vuzido
