@@ -55,6 +55,8 @@ std::string withoutSession(const std::string& address) {
 
 Main::Main() : Application(prepare()) {
     instance = this;
+    // A single early line would keep a release build calling for a log console for the rest of its run.
+    enableLogger(!Config::DISTRIBUTION);
     Debug::init(Config::DISTRIBUTION);
     Debug::logSystem();
     adoptDesignScale();

@@ -6,10 +6,13 @@
 namespace vuzido {
 
 Ref<ParticleSystem> ParticlesUtils::getFirework() {
-    constexpr double SIZE = 0.5;
+    // Small and quick enough to read as sparks, not as a blot.
+    constexpr double SIZE = 0.3;
+    constexpr double SPEED = 1.6;
     auto firework = BuiltIn::particles(Embed::P_POP_PEX, Embed::P_LIGHTNING_TEX);
     firework->config.startSize.value *= asw(SIZE);
     firework->config.endSize.value *= asw(SIZE);
+    firework->config.speed.value *= asw(SPEED);
     return firework;
 }
 

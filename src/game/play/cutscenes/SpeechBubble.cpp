@@ -12,7 +12,7 @@ namespace {
 constexpr double PICTURE_SCALE = 0.9;
 constexpr double TEXT_MARGIN = 22;
 constexpr double TEXT_TOP = 10;
-constexpr double TEXT_HEIGHT = 88;
+constexpr double TEXT_HEIGHT = 72;
 constexpr double TEXT_SIZE = 25;
 constexpr double TYPING_MS = 8;
 

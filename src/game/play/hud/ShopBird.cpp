@@ -14,6 +14,8 @@ constexpr char TIMER[] = "bird";
 constexpr double FPS = 10;
 constexpr double FLIGHT_MS = 3000;
 constexpr double SIGN_MS = 200;
+/// On a narrow phone the clear margin of its pictures lies over the launcher's next bubble.
+constexpr double CLEAR_MARGIN = 26;
 
 struct Clip {
     const char* key;
@@ -108,6 +110,10 @@ void ShopBird::pause(bool value) {
         timer().resume();
         _animation->resume();
     }
+}
+
+DisplayObject* ShopBird::hitTest(Point local) {
+    return local.x >= CLEAR_MARGIN ? Sprite::hitTest(local) : nullptr;
 }
 
 void ShopBird::destroy() {

@@ -23,6 +23,8 @@ public:
 
     void destroy();
 
+    DisplayObject* hitTest(Point local) override;
+
 private:
     enum class Phase { Hide, Show, Prepare, Landing, Panel };
 

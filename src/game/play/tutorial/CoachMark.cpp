@@ -17,9 +17,9 @@ namespace {
 // In the units of the speech group.
 constexpr double BUBBLE_TOP = 30;
 constexpr double FACE_OVERLAP = 30;
-constexpr double TEXT_LEFT = 20;
-constexpr double TEXT_TOP = 45;
-constexpr Point TEXT_INSET{70, 44};
+constexpr double TEXT_LEFT = 24;
+constexpr double TEXT_TOP = 46;
+constexpr Point TEXT_INSET{78, 48};
 constexpr double SIGN_LEFT = 85;
 constexpr double SIGN_OVERLAP = 10;
 

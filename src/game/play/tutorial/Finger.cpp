@@ -5,10 +5,13 @@
 #include "game/shell/Scale.h"
 #include "platform/runtime/Tween.h"
 
+#include <numbers>
+
 namespace vuzido {
 namespace {
 
 constexpr Point TIP{40, 8};
+constexpr double DOWNWARDS = std::numbers::pi;
 constexpr double MOVE_SECONDS = 1;
 constexpr double PRESS_DEPTH = 0.1;
 constexpr double WIGGLE_REACH = 10;
@@ -35,15 +38,15 @@ void Finger::pointAt(Point at, double angle) {
     visible = true;
 }
 
-void Finger::pulse(Point at, double angle) {
-    pointAt(at, angle);
+void Finger::pulse(Point at) {
+    pointAt(at, DOWNWARDS);
     tween(*this, MOVE_SECONDS).delay(MOVE_SECONDS).scale(*this, scaleX - PRESS_DEPTH);
     tween(*this, MOVE_SECONDS).delay(2 * MOVE_SECONDS).scale(*this, scaleX);
 }
 
 void Finger::slide(Point from, Point to, double restSeconds) {
     pointAt(from);
-    tween(*this, MOVE_SECONDS).delay(restSeconds).to(x, to.x).to(y, to.y);
+    tween(*this, MOVE_SECONDS).delay(restSeconds).to(x, to.x).to(y, to.y).to(rotation, DOWNWARDS);
 }
 
 void Finger::wiggle(Point at) {

@@ -11,9 +11,9 @@ public:
     Finger();
 
     void hide();
-    /// Presses once. `angle` turns the hand clockwise from pointing up.
-    void pulse(Point at, double angle);
-    /// Rests on one point, then moves to the other.
+    /// Points down at something, and presses once.
+    void pulse(Point at);
+    /// Points up at one thing for a while, then swings over to point down at the other.
     void slide(Point from, Point to, double restSeconds);
     /// Nudges towards a point, again and again.
     void wiggle(Point at);

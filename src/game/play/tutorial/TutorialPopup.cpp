@@ -10,11 +10,10 @@
 #include "game/play/tutorial/SkipButton.h"
 #include "game/player/User.h"
 #include "game/shell/PageManager.h"
+#include "game/shell/ST.h"
 #include "platform/runtime/Runtime.h"
 
 #include <fmt/core.h>
-
-#include <numbers>
 
 namespace vuzido {
 namespace {
@@ -22,6 +21,10 @@ namespace {
 using namespace ConstantesTutorial;
 
 constexpr double FOLLOW_UP_MS = 2000;
+
+// From the middle of a bubble in the launcher, so that the finger does not hide what it shows.
+constexpr Point BARREL_TIP{0, -90};
+constexpr Point BUBBLE_TOP{0, -16};
 
 } // namespace
 
@@ -63,14 +66,14 @@ void TutorialPopup::point(const TutorialData& data) {
     Finger& finger = _mark->finger();
     switch (_currentStep) {
     case SHOW_SHOOTER:
-        finger.pulse(Locator::LAUNCHER->globalShooterPosition(), std::numbers::pi);
+        finger.pulse(Locator::LAUNCHER->globalShooterPosition() + BARREL_TIP * asw());
         _mark->waitForTap();
         break;
     case MOVE_FINGER: finger.swipe(); break;
-    case SWAP_BUBBLE: finger.pulse(Locator::LAUNCHER->globalSwapBubblePosition(), 0); break;
+    case SWAP_BUBBLE: finger.pulse(Locator::LAUNCHER->globalSwapBubblePosition() + BUBBLE_TOP * asw()); break;
     case POWERMETER:
-        finger.slide(HUD::getInstance().globalMeterPosition(), Locator::LAUNCHER->globalSpecialBubblePosition(),
-                     FOLLOW_UP_MS / 1000);
+        finger.slide(HUD::getInstance().globalMeterPosition(),
+                     Locator::LAUNCHER->globalSpecialBubblePosition() + BUBBLE_TOP * asw(), FOLLOW_UP_MS / 1000);
         _followUp = setTimeout(*this, FOLLOW_UP_MS, [this] {
             _mark->say(TutorialStep::SPECIAL_BUBBLE, TutorialStep::SPECIAL_BUBBLE.text);
             _mark->waitForTap();

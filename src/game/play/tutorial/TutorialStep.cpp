@@ -13,22 +13,22 @@ using Anchor = TutorialStep::Anchor;
 constexpr auto SHORT = TutorialStep::Bubble::Short;
 constexpr auto TALL = TutorialStep::Bubble::Tall;
 
+constexpr TutorialStep::Place UNDER_HUD{Anchor::Top, 0.075};
+constexpr TutorialStep::Place HIGH{Anchor::Top, 0.25};
 constexpr TutorialStep::Place CENTERED{Anchor::Center, 0.5};
+/// It leaves room for the finger.
+constexpr TutorialStep::Place ABOVE_LAUNCHER{Anchor::Top, 0.45};
 /// The clear strip under the bubble hangs off the screen.
 constexpr TutorialStep::Place BOTTOM{Anchor::Bottom, 1.01};
 
-constexpr TutorialStep::Place topAt(double share) {
-    return {Anchor::Top, share};
-}
-
 constexpr TutorialStep STEPS[] = {
-    {SHOW_SHOOTER, "BUBBLES ARE LAUNCHED FROM\nTHE BUBBLE CANNON", SHORT, topAt(3.0 / 5), MATCH_3},
-    {MATCH_3, "AIM CAREFULLY!\nMATCH 3 OR MORE BUBBLES\nOF THE SAME COLOR", TALL, topAt(0.03), MOVE_FINGER},
+    {SHOW_SHOOTER, "BUBBLES ARE LAUNCHED FROM\nTHE BUBBLE CANNON", SHORT, ABOVE_LAUNCHER, MATCH_3},
+    {MATCH_3, "AIM CAREFULLY!\nMATCH 3 OR MORE BUBBLES\nOF THE SAME COLOR", TALL, UNDER_HUD, MOVE_FINGER},
     {MOVE_FINGER, "TOUCH THE SCREEN AND\nSLIDE YOUR FINGER\nTO MOVE THE AIMING LINE.", TALL, CENTERED, SWAP_BUBBLE},
-    {SWAP_BUBBLE, "TOUCH HERE TO SWITCH\nTHE BUBBLES", SHORT, topAt(2.0 / 3)},
+    {SWAP_BUBBLE, "TOUCH HERE TO SWITCH\nTHE BUBBLES", SHORT, ABOVE_LAUNCHER},
     {POWERMETER,
      "THE POWER METER SLOWLY FILLS WITH TIME. WHEN IT'S FULL, YOUR CHARACTER EARNS A SPECIAL BUBBLE TO USE ! ", TALL,
-     topAt(1.0 / 4)},
+     HIGH},
     {BIRD_SHOP,
      "THE BIRD SHOP ALLOWS YOU TO BUY BOOSTS TO USE DURING THE LEVEL. BE CAREFUL, THE BIRD WONT STAY  FOREVER !", TALL,
      CENTERED},

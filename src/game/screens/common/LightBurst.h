@@ -9,7 +9,8 @@ enum class BurstColor { Yellow, White };
 
 class LightBurst final : public Sprite {
 public:
-    explicit LightBurst(BurstColor color = BurstColor::Yellow);
+    /// White wheels need a `tint` to show on a white box.
+    explicit LightBurst(BurstColor color = BurstColor::Yellow, Rgb tint = WHITE);
 };
 
 } // namespace vuzido

@@ -53,7 +53,10 @@ void BubbleUpgrade::construct() {
 
     Column column(*_flatContent,
                   Rect::spanning(box.topLeft() + Point{asw(PORTRAIT_WIDTH), 0}, Anchor::BOTTOM_RIGHT.of(box)));
-    column.gap(120).text(upgrade.firstLine, 30).gap(6).text(fmt::format("Level {}", powerLevel), 35, DARK_RED);
+    column.gap(User::userVo().guest() ? 160 : 110)
+        .text(upgrade.firstLine, 30)
+        .gap(6)
+        .text(fmt::format("Level {}", powerLevel), 35, DARK_RED);
     addBubble(column, upgrade.frames);
     addGift(column);
     _flattenAssets();

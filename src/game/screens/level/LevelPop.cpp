@@ -19,6 +19,8 @@ namespace {
 /// Solid enough for black text over a board or a picture.
 constexpr double BOX_ALPHA = 0.9;
 constexpr double BOX_CORNER = 60;
+/// Keeps the whole border on a narrow phone.
+constexpr double BOX_MARGIN = 10;
 
 /// Where the band of a ribbon has its middle, as a share of the picture's height.
 constexpr Anchor RIBBON_BAND{0.5, 0.37};
@@ -26,15 +28,19 @@ constexpr double RIBBON_SCALE = 1.2;
 
 constexpr double GEMS_SIZE = 35, GEMS_TAIL_SIZE = 30, GEMS_GAP = 10;
 
-} // namespace
-
-Ref<DisplayObject> LevelPop::creamBox(double width, double height) {
-    return PopupUtils::build(asw(width), asw(height), Colors::LIGHT_YELLOW, Colors::MEDIUM_ORANGE, BOX_ALPHA,
+Ref<DisplayObject> box(double width, double height, Rgb fill, Rgb border) {
+    return PopupUtils::build(std::min(asw(width), ah() - 2 * asw(BOX_MARGIN)), asw(height), fill, border, BOX_ALPHA,
                              asw(BOX_CORNER));
 }
 
+} // namespace
+
+Ref<DisplayObject> LevelPop::creamBox(double width, double height) {
+    return box(width, height, Colors::LIGHT_YELLOW, Colors::MEDIUM_ORANGE);
+}
+
 Ref<DisplayObject> LevelPop::whiteBox(double width, double height) {
-    return PopupUtils::build(asw(width), asw(height), WHITE, Colors::DARK_BLUE, BOX_ALPHA, asw(BOX_CORNER));
+    return box(width, height, WHITE, Colors::DARK_BLUE);
 }
 
 Ref<Image> LevelPop::addHeader(std::string_view picture, double multiplier) {
@@ -55,10 +61,10 @@ Ref<Character> LevelPop::addHero(std::string_view animation, double multiplier) 
     return hero;
 }
 
-void LevelPop::addLightBehindText(Point center, BurstColor color) {
-    const auto light = make<Sprite>();
+void LevelPop::addLightBehindText(Point center, BurstColor color, Rgb tint) {
+    const auto light = make<LightBurst>(color, tint);
+    light->setPosition(center);
     addChildAt(light, getChildIndex(*_flatContent));
-    _addBrust(center, *light, color);
 }
 
 Ref<Button> LevelPop::addBottomButton(std::string_view picture, Callback onTriggered) {

@@ -21,7 +21,7 @@ protected:
     /// The player's character, playing one of its animations.
     Ref<Character> addHero(std::string_view animation, double multiplier);
     /// The wheels of light, between the box and its static art.
-    void addLightBehindText(Point center, BurstColor color);
+    void addLightBehindText(Point center, BurstColor color, Rgb tint = WHITE);
     /// A button in the middle of the box's bottom edge.
     Ref<Button> addBottomButton(std::string_view picture, Callback onTriggered);
 

@@ -21,10 +21,10 @@ void MatchingPrizes::construct() {
 
     const UserVO& player = User::userVo();
     Column column(*_flatContent, _pop->bounds());
-    column.gap(100).text("CONGRATULATIONS!", 30).name(player.firstname, 40).gap(36);
+    column.gap(108).text("CONGRATULATIONS!", 30).name(player.firstname, 40).gap(44);
 
     const auto coin = Layout::picture(*_flatContent, "Coin_Vector_TARVO4", 1.4);
-    column.put(*coin).gap(36);
+    column.put(*coin).gap(44);
     addLightBehindText(coin->bounds().center(), BurstColor::White);
 
     column.text(fmt::format("You just won {} Social Points!", Rewards::FINISH_SCENE_SP), 25).gap(24);

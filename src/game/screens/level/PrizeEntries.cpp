@@ -1,5 +1,6 @@
 #include "game/screens/level/PrizeEntries.h"
 
+#include "game/data/Colors.h"
 #include "game/player/User.h"
 #include "game/screens/common/Column.h"
 
@@ -22,7 +23,7 @@ void PrizeEntries::construct() {
 
     const auto penguin = Layout::picture(*_flatContent, "penguin_victory12");
     column.gap(14).put(*penguin).gap(20);
-    addLightBehindText(penguin->bounds().center(), BurstColor::White);
+    addLightBehindText(penguin->bounds().center(), BurstColor::White, Colors::LIGHT_BLUE);
 
     column.text(fmt::format("Your total Prize Entries this week : {}", player.prizeEntries), 28).gap(10);
     column.text("Each Prize Entry gives you the chance\nto win a Prize!", 23);

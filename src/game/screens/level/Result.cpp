@@ -24,7 +24,7 @@ constexpr double BUTTON_GAP = 20, BUTTON_RISE = 19, CORNER_MARGIN = 10;
 
 // From the top left of the box.
 constexpr Point PORTRAIT_PLACE{10, 250};
-constexpr Rect GIFT_AREA{170, 305, 390, 235};
+constexpr Rect GIFT_AREA{170, 312, 380, 228};
 
 constexpr char ALREADY_WON[] = "You already won Gems on this level.";
 constexpr char NEED_MORE_STARS[] =
@@ -70,8 +70,8 @@ void Result::buildWin(const ResultParams& result) {
 
 void Result::buildLoss() {
     Column column = addTitles("LEVEL FAILED");
-    addScore(column.picture("lose/blank_stars", 0.9));
-    column.gap(-32).put(*addHero(Character::LOSE, 0.85));
+    addScore(column.picture("lose/blank_stars", 0.85));
+    column.gap(-4).put(*addHero(Character::LOSE, 0.78));
     column.text("The Evil Sorcerer has defeated you!\nReplay the Level\nand have Your Revenge!", 25);
     addBottomButton("lose/Try_Again_Button", [this] { retry(); });
 }
@@ -81,7 +81,7 @@ Column Result::addTitles(std::string_view verdict) {
     Column column(*_flatContent, _pop->bounds());
     column.gap(-24).text(fmt::format("LEVEL {}", User::currentLevel() + 1), 42, WHITE,
                          TextUtils::titleFilters(6, 40, 3));
-    column.gap(26).text(verdict, 60, WHITE, TextUtils::titleFilters());
+    column.gap(34).text(verdict, 60, WHITE, TextUtils::titleFilters());
     return column;
 }
 
