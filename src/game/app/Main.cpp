@@ -55,8 +55,6 @@ std::string withoutSession(const std::string& address) {
 
 Main::Main() : Application(prepare()) {
     instance = this;
-    // A single early line would keep a release build calling for a log console for the rest of its run.
-    enableLogger(!Config::DISTRIBUTION);
     Debug::init(Config::DISTRIBUTION);
     Debug::logSystem();
     adoptDesignScale();
@@ -95,6 +93,8 @@ Application::Setup Main::prepare() {
     RandomManager::reset();
     EveryWhereLogger::reset();
     Config::DISTRIBUTION = !Settings::current().dev;
+    // A single early line would keep a release build calling for a log console for the rest of its run.
+    enableLogger(!Config::DISTRIBUTION);
     BuiltIn::registerFonts();
 
     const DesignSize design = designSize();
