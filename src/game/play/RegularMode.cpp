@@ -105,15 +105,11 @@ void RegularMode::step() {
     aim();
     _faller->step(_renderer->falling());
     checkWin();
-    if (!running()) {
-        return;
+    if (running()) {
+        moveBall();
+        guideAim();
     }
-    moveBall();
-
-    _shooter->clear();
-    if (_graphicLauncher->ready()) {
-        _shooter->trace(flightAt(_launcher->getAngle()), _graphicLauncher->current().code(), User::longerAimHelp());
-    }
+    // Also in the last frame, so that the descent that loses a level is seen to cross the line.
     _renderer->update();
 }
 
@@ -162,6 +158,13 @@ void RegularMode::aim() {
     _launcher->heldUpright = TutorialPopup::getInstance().currentStep() == ConstantesTutorial::SHOW_SHOOTER;
     _launcher->lookAt(globalToLocal(target));
     _graphicLauncher->update();
+}
+
+void RegularMode::guideAim() {
+    _shooter->clear();
+    if (_graphicLauncher->ready()) {
+        _shooter->trace(flightAt(_launcher->getAngle()), _graphicLauncher->current().code(), User::longerAimHelp());
+    }
 }
 
 void RegularMode::checkWin() {

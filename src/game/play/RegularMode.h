@@ -36,6 +36,7 @@ private:
     void offerItems();
     void loadTreasure();
     void aim();
+    void guideAim();
     void checkWin();
     void onTouch(const Touch& touch);
 

@@ -128,7 +128,8 @@ TEST_F(RegularModeTest, StopsHoldTheDescentWhichLosesBelowTheLine) {
     EXPECT_EQ(level.grid().getLowestBubbles(), stoppedAt);
 
     game.waitUntil([&] { return !level.mode().running(); }, "the loss");
-    EXPECT_EQ(level.grid().getLowestBubbles(), 13);
+    game.pass(300);
+    EXPECT_EQ(Locator::RENDERER->bubbles().front()->y, level.grid().gridToPixel({0, 13}).y);
     EXPECT_EQ(Config::BOUGHT_ITEMS, std::vector{0});
 }
 
