@@ -2,6 +2,7 @@
 
 #include "admin/ToolFixture.h"
 #include "admin/editor/DataManager.h"
+#include "admin/editor/LevelCheck.h"
 #include "admin/editor/SlotBubble.h"
 #include "platform/display/Image.h"
 #include "platform/runtime/Files.h"
@@ -68,6 +69,26 @@ TEST_F(EditorTest, EveryCodeOfThePaletteHasTheGamesPicture) {
         const auto inSwatch = [swatch](const Image* picture) { return picture->isInside(*swatch); };
         EXPECT_EQ(std::any_of(pictures.begin(), pictures.end(), inSwatch), swatch->name != "Empty") << swatch->name;
     }
+}
+
+TEST_F(EditorTest, NoShippedLevelChangesOnItsWayThroughThePanelAndTheGrid) {
+    const std::string shipped = readFile(VUZIDO_LEVELS_FILE).value();
+    levels = LevelsDocument::read(shipped).value();
+    open();
+    PanelEditor& panel = *StageQuery::first<PanelEditor>();
+    LayoutGrid& grid = *StageQuery::first<LayoutGrid>();
+    for (WorldRecord& world : levels.worlds) {
+        for (SceneRecord& scene : world.scenes) {
+            for (LevelRecord& level : scene.levels) {
+                panel.feed(level, world.id, level.id);
+                grid.setLayout(level.data);
+                level = panel.level();
+                level.data = grid.layout();
+                EXPECT_EQ(LevelCheck::findFault(level), std::nullopt);
+            }
+        }
+    }
+    EXPECT_TRUE(levels.write() + "\n" == shipped);
 }
 
 TEST_F(EditorTest, PaintingSurvivesAddedRowsAndUnknownCodesStayUntilPaintedOver) {

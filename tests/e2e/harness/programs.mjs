@@ -81,7 +81,8 @@ export function start(t, command, args, environment = {}) {
   return { log, stop, pid: child.pid };
 }
 
-export const startBuilt = (t, name, ...rest) => start(t, path.join(BIN, name), ...rest);
+export const builtProgram = (name) => path.join(BIN, name);
+export const startBuilt = (t, name, ...rest) => start(t, builtProgram(name), ...rest);
 
 // The local server on a free port, with data and a levels document of its own.
 export async function startServer(t, data = temporaryFolder(t)) {

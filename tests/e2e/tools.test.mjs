@@ -1,0 +1,191 @@
+// The level editor and the back office in a laptop's browser window, and what the game makes of their work.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import { test } from "node:test";
+import { eventually, keepPicture, openPage, pixelAt, startServer } from "./harness/index.mjs";
+import { decodePng } from "./harness/pictures.mjs";
+import { builtProgram, STAGE } from "./harness/programs.mjs";
+
+const LAPTOP = { width: 1366, height: 768 };
+
+// Places on the editor's stage.
+const EDITOR = {
+  stage: { width: 1280, height: 720 },
+  heart: [95, 86],
+  cell: (column) => [185 + 38 * column, 113],
+  worlds: [74, 578],
+  world: (id) => [74, 185 + 26 * id],
+  level: (index) => [1111 + 41 * index, 113],
+  speed: [784, 135],
+  star1: [624, 195],
+  createCutScene: [922, 450],
+  firstLine: [900, 290],
+  layout: [600, 690],
+  save: [1236, 676],
+  play: [990, 79],
+};
+const BACK_OFFICE = { stage: { width: 720, height: 480 }, login: [360, 355], gems: [360, 262], save: [360, 318] };
+
+// Places on the game's stage.
+const INVENTORY = { back: [360, 978], play: [425, 978] };
+const BOARD = { left: 130, top: 134, cell: 51.3 };
+
+const MOUNTAIN = 10;
+
+// A program takes its input at its next step, and only then gives a field the browser's focus.
+const nextFrames = (page) =>
+  page.evaluate(async () => {
+    for (let frame = 0; frame < 4; frame++) await new Promise(requestAnimationFrame);
+  });
+
+async function openTool(t, address, stage) {
+  const tool = await openPage(t, `${address}?dev=true`, { viewport: LAPTOP, stage });
+  await tool.page.locator("[role=status]").waitFor({ state: "detached" });
+  const thenWait = (action) => async (what) => {
+    await action(what);
+    await nextFrames(tool.page);
+  };
+  const click = thenWait((place) => tool.tap(...place));
+  async function fill(place, text) {
+    await click(place);
+    await tool.press("Control+a");
+    await tool.page.keyboard.insertText(text);
+  }
+  return { ...tool, click, fill, press: thenWait(tool.press) };
+}
+
+async function openEditor(t, server) {
+  const editor = await openTool(t, `${server.address}editor.html`, EDITOR.stage);
+  await editor.log.next(/slotLevel : -1/);
+  async function openLevel(world, index) {
+    for (const place of [EDITOR.worlds, EDITOR.world(world), EDITOR.level(index)]) await editor.click(place);
+  }
+  async function save() {
+    await editor.click(EDITOR.save);
+    await editor.log.next(/php : Saved/);
+    return fs.readFileSync(server.levels, "utf8");
+  }
+  return { ...editor, openLevel, save };
+}
+
+async function connect(server) {
+  const settings = await (await fetch(`${server.address}settings.json`)).json();
+  return async (operation, query, form) => {
+    const address = `${settings.server}?${new URLSearchParams({ fginit2: operation, GameID: settings["game-id"], ...query })}`;
+    const answer = await (await fetch(address, form && { method: "POST", body: new URLSearchParams(form) })).json();
+    assert.equal(answer.error, undefined);
+    return answer;
+  };
+}
+
+// The red, green and blue of a place on the game's stage.
+function colorAt(picture, place) {
+  const color = pixelAt(picture, ...place.map((length) => Math.round((length * picture.width) / STAGE.width)));
+  return [color >> 16, (color >> 8) & 0xff, color & 0xff];
+}
+
+// By the colours of its two buttons.
+function showsInventory(picture) {
+  const [back, play] = [INVENTORY.back, INVENTORY.play].map((place) => colorAt(picture, place));
+  return back[0] - back[2] > 100 && play[2] - play[0] > 100;
+}
+
+// For an even row of the board. A heart's white emblem moves about in the middle, so it is the red rim that counts.
+function heartsInRow(picture, row) {
+  const isRed = ([red, green, blue]) => red > 150 && green < 90 && blue < 110;
+  const rimOf = (column, aside) => [BOARD.left + (column + 0.5) * BOARD.cell + aside, BOARD.top + (row + 0.5) * BOARD.cell];
+  const holdsHeart = (_, column) => [-19, -17, 17, 19].some((aside) => isRed(colorAt(picture, rimOf(column, aside))));
+  return Array.from({ length: 10 }).filter(holdsHeart).length;
+}
+
+test("saving an untouched level leaves the shipped document as it was", async (t) => {
+  const server = await startServer(t);
+  const shipped = fs.readFileSync(server.levels, "utf8");
+  const editor = await openEditor(t, server);
+  fs.writeFileSync(server.levels, "<data/>"); // So that only a save can bring it back.
+
+  assert((await editor.save()) === shipped);
+  await editor.openLevel(0, 0); // It has cut scenes.
+  assert((await editor.save()) === shipped);
+  keepPicture("editor", await editor.picture());
+});
+
+test("a level is painted, given values and a cut scene, saved, and played through the link", async (t) => {
+  const server = await startServer(t);
+  const editor = await openEditor(t, server);
+
+  await editor.openLevel(MOUNTAIN, 1);
+  await editor.fill(EDITOR.layout, "0".repeat(120));
+  await editor.click(EDITOR.heart);
+  for (let column = 0; column < 10; column++) await editor.tap(...EDITOR.cell(column));
+  await editor.fill(EDITOR.speed, "25");
+  await editor.fill(EDITOR.star1, "1");
+  for (const score of ["2", "3"]) {
+    await editor.press("Tab");
+    await editor.type(score);
+  }
+  await editor.click(EDITOR.createCutScene);
+  await editor.fill(EDITOR.firstLine, "Hearts & more <3");
+
+  const [world] = (await editor.save()).match(new RegExp(`<world id="${MOUNTAIN}">.*?</world>`));
+  const [level] = world.match(/<level id="1".*?<\/level>/);
+  assert.match(level, /speed="25" type="cleaner" .* star1="1" star2="2" star3="3" .*<data>1{10}0{110}<\/data>/);
+  assert.match(level, /<cut_scene><speech character="0">Hearts &amp; more &lt;3<\/speech>/);
+
+  const [game] = await Promise.all([editor.page.context().waitForEvent("page"), editor.tap(...EDITOR.play)]);
+  await editor.page.close();
+  await game.waitForURL(`${server.address}?test=true&editor=true&world=${MOUNTAIN}&scene=0&level=1`);
+  const shown = await game.locator("canvas").boundingBox();
+  const look = async (name) => keepPicture(name, decodePng(await game.screenshot({ clip: shown })));
+  const scale = shown.width / STAGE.width;
+  const tap = (x, y) => game.mouse.click(shown.x + x * scale, shown.y + y * scale);
+
+  await eventually(async () => assert(showsInventory(await look("painted-level"))));
+  await tap(...INVENTORY.play);
+  await eventually(async () => {
+    const picture = await look("painted-level");
+    assert.deepEqual([heartsInRow(picture, 0), heartsInRow(picture, 2)], [10, 0]);
+  });
+  await eventually(async () => {
+    await tap(STAGE.width / 2, STAGE.height / 2);
+    assert.equal(heartsInRow(await look("painted-level-won"), 0), 0);
+  });
+});
+
+test("an operator changes a member's gems, and the game has them with all else intact", async (t) => {
+  const server = await startServer(t);
+  const ask = await connect(server);
+  const { RefID } = await ask("checkreferrer", { RefUsername: "gallant" });
+  const member = { RefID, Email: "ann@example.org", Firstname: "Ann", Lastname: "Archer", Password: "secret-1" };
+  const { sid } = await ask("register", member);
+  const stored = async () => JSON.parse((await ask("getdata", { sid })).MembersProfile);
+
+  const stars = '<lv st="3,2,1,0,0,0,0,0" />';
+  const tutorial = "<zo>false</zo><st>1,2,3</st><ge>true,true</ge>";
+  const inventory = "<inventory>0,2,0,1</inventory>";
+  const worlds = `${"<wd/>".repeat(MOUNTAIN)}<wd><sc>${stars}</sc></wd>`;
+  const before = `<player><ch>${worlds}</ch><tt>${tutorial}</tt>${inventory}<ge>40</ge><total_stars>6</total_stars></player>`;
+  await ask("savedata", { sid }, { MembersProfile: JSON.stringify(before) });
+
+  const office = await openTool(t, `${server.address}backoffice.html`, BACK_OFFICE.stage);
+  await nextFrames(office.page);
+  await office.type("ann");
+  await office.press("Tab");
+  await office.type(member.Password);
+  await office.click(BACK_OFFICE.login);
+  await office.log.next(/parse xml/);
+  await office.fill(BACK_OFFICE.gems, "4321");
+  keepPicture("back-office", await office.picture());
+  await office.click(BACK_OFFICE.save);
+  await eventually(async () => assert.match(await stored(), /<ge>4321<\/ge>/));
+  await office.close();
+
+  // Announcing a prize makes the game save, and so tell all that it has read.
+  execFileSync(builtProgram("vuzido-server"), ["grant", "ann", "--physical", "A kite", "--data", server.data]);
+  const signIn = (page) => page.addInitScript((id) => localStorage.setItem("vuzido.site.sid", id), sid);
+  await openPage(t, server.address, { prepare: signIn });
+  await eventually(async () => assert.match(await stored(), /^<\?xml/));
+  const after = await stored();
+  for (const part of [stars, tutorial, inventory, "<ge>4321</ge><total_stars>6<"]) assert(after.includes(part), part);
+});
