@@ -13,7 +13,7 @@ namespace vuzido {
 namespace {
 
 constexpr Point BOX{554.5, 670.5};
-constexpr double BOX_ALPHA = 0.85;
+constexpr double BOX_ALPHA = 0.92, BOX_CORNER = 64;
 constexpr double TEXT_SIZE = 42, TEXT_HEIGHT = 300, TEXT_MARGIN = 22, TEXT_ABOVE_BOTTOM = 65;
 constexpr double PENGUIN_ABOVE_TOP = 30;
 constexpr double CROSS_INSET = 50;
@@ -28,8 +28,8 @@ GenericPopup& GenericPopup::getInstance() {
 void GenericPopup::show(std::string_view message, const std::vector<Choice>& buttons, Callback callback) {
     dispose();
     Layout::backdrop(*this, Atlas::getCommonBackground("island_background"));
-    const auto panel =
-        addChild(PopupUtils::build(asw(BOX.x), asw(BOX.y), Colors::LIGHT_BLUE, Colors::DARK_BLUE, BOX_ALPHA));
+    const auto panel = addChild(
+        PopupUtils::build(asw(BOX.x), asw(BOX.y), Colors::LIGHT_BLUE, Colors::DARK_BLUE, BOX_ALPHA, asw(BOX_CORNER)));
     Layout::align(*panel, Anchor::CENTER, ST::screen());
     const Rect box = panel->bounds();
 

@@ -1,10 +1,10 @@
 #include "game/screens/common/AppPop.h"
 
+#include "game/board/view/BubbleTint.h"
 #include "game/player/User.h"
 #include "game/screens/common/CurrencyBox.h"
 #include "game/screens/common/sharing/SharingPopup.h"
 #include "game/shell/Atlas.h"
-#include "game/shell/ColorUtils.h"
 #include "game/shell/ParticlesUtils.h"
 #include "game/shell/TextUtils.h"
 #include "platform/runtime/Clock.h"
@@ -66,7 +66,7 @@ void AppPop::_fireworks() {
         addChildAt(_firework, 1);
     }
     Random& random = randomSource();
-    const Color color = ColorUtils::getColorArgb(random.pick(BubbleType::REGULAR));
+    const Color color = bubbleTint(random.pick(BubbleType::REGULAR));
     const Point place{random.between(0, ah()), random.between(0, aw())};
     ParticlesUtils::init(*_firework, place.x, place.y, color);
     _firework->start(FIREWORK_SECONDS);

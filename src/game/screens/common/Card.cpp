@@ -10,7 +10,6 @@ namespace {
 
 constexpr double SIDE_MARGIN = 12;
 constexpr double FRAME_ALPHA = 0.97, FRAME_CORNER = 64;
-constexpr double RIM_INSET = 7, RIM_WIDTH = 6, RIM_ALPHA = 0.25;
 constexpr Point CROSS_INSET{24, 20};
 
 } // namespace
@@ -27,8 +26,6 @@ Card::Card(Point size, double lowered) : _size(size), _underlay(add<Sprite>()), 
 void Card::frame(Rgb fill, Rgb border) {
     const auto box = PopupUtils::build(asw(_size.x), asw(_size.y), fill, border, FRAME_ALPHA, asw(FRAME_CORNER));
     Layout::place(*underlayAt(_size * 0.5).addChild(box), Anchor::CENTER, {});
-    _underlay->add<Shape>()->drawRoundRect(Rect::spanning({}, _size).inflated(-RIM_INSET), FRAME_CORNER / 2 - RIM_INSET,
-                                           {.line = Color::of(border, RIM_ALPHA), .lineWidth = RIM_WIDTH});
 }
 
 void Card::frame(std::string_view texture) {
