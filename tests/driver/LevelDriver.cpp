@@ -110,6 +110,11 @@ void LevelDriver::win(int points) {
     _game.step();
 }
 
+void LevelDriver::winWithStars(int stars) {
+    const LevelVO& played = page().level();
+    win(static_cast<int>(std::array{0.0, played.threshold1, played.threshold2, played.threshold3}.at(stars)));
+}
+
 void LevelDriver::lose() {
     for (int row = grid().getLowestBubbles() + 1; row <= DiamondGrid::LAST_SAFE_ROW + 1; ++row) {
         Locator::GRID->attachBubble(CoreBubble::create(BubbleType::REGULAR[row % 3]), {5, row});

@@ -59,6 +59,7 @@ public:
 
     /// These end the running level at once, by changing its board. `points` are added to the score first.
     void win(int points = 0);
+    void winWithStars(int stars);
     void lose();
 
 private:

@@ -19,7 +19,7 @@ constexpr int POWER_LEVELS = 5;
 } // namespace
 
 Ref<KeyboardControl> makeDevelopmentKeys(const Ref<AbstractLauncher>& launcher) {
-    if (Application::MOBILE_MODE || Config::DISTRIBUTION) {
+    if (Application::onPhone() || Config::DISTRIBUTION) {
         return nullptr;
     }
     const auto keys = make<KeyboardControl>(Stage::getInstance());

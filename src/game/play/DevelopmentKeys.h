@@ -7,7 +7,7 @@ namespace vuzido {
 
 class AbstractLauncher;
 
-/// Not started yet. Null on a phone and in a release.
+/// The keys are bound, and wait for start(). Null on a phone and in a release.
 Ref<KeyboardControl> makeDevelopmentKeys(const Ref<AbstractLauncher>& launcher);
 
 } // namespace vuzido

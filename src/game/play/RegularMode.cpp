@@ -68,6 +68,7 @@ void RegularMode::init(Ref<LevelConfig> layout, const LevelVO& level) {
     _faller =
         descends ? Ref<GridFaller>(make<CompressorFaller>(_grid, User::compressorSpeed())) : make<QXJFaller>(_grid);
     _faller->addEventListener(GridFaller::GRID_DOWN, *this, [this] { onGridDown(); });
+    _faller->addEventListener(GridFaller::GRID_UP, *this, [this] { _renderer->gridFall(); });
     _character->anim(moodFor(_grid.getLowestBubbles()));
 }
 
@@ -196,7 +197,8 @@ void RegularMode::onGridDown() {
             showClearing(DestroyerManager::cleanGrid(_grid, idleAnchors));
         }
     }
-    _fixOnTop = _borders->top().y >= Borders::topOrigin() || _grid.wholeIndex() == 0;
+    // The picture alone will not do: it lags when one descent follows hard on another.
+    _fixOnTop = _grid.ceilingRow() >= 0 || _borders->top().y >= Borders::topOrigin();
 }
 
 } // namespace vuzido

@@ -35,8 +35,10 @@ void RegularMode::moveBall() {
 
     if (state == Flight::State::Landed) {
         fixCurrentBall();
+        _faller->afterShoot();
     } else if (state == Flight::State::Lost && !_graphicLauncher->ready()) {
         _graphicLauncher->onReload();
+        _faller->afterShoot();
     } else if (state == Flight::State::Lost &&
                _floatingBubbles->localToGlobal(flight.position()).y < -Config::CELL_SIZE) {
         discardBall();

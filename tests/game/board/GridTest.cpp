@@ -55,6 +55,17 @@ TEST_F(GridTest, DescendsThroughItsHiddenRowsAndPastItsTop) {
     EXPECT_EQ((std::string{grid.codeAt({5, 0}), grid.codeAt({5, 1}), grid.codeAt({5, 15})}), "425");
 }
 
+TEST_F(GridTest, AnUpwardMoveTakesADescentBack) {
+    build({"1000000000", "0200000000"});
+    grid.getCell({0, 0})->recent = false;
+    grid.lineUp();
+    EXPECT_EQ(grid.codeAt({1, 0}), '2');
+    EXPECT_TRUE(grid.isOdd(0));
+    EXPECT_EQ(grid.ceilingRow(), -1);
+    grid.lineDown();
+    EXPECT_TRUE(grid.getCell({0, 0})->recent);
+}
+
 TEST_F(GridTest, MakesAWinnableBoardOfAnyLayout) {
     const std::pair<std::string, int> layouts[]{
         {"", 0}, {"123", 3}, {"1z\xff 1", 2}, {std::string(120, '1'), 114}, {std::string(25, '1'), 24}};

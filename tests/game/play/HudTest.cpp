@@ -146,6 +146,7 @@ TEST_F(HudTest, TwoFingersOnTheBirdAndThePauseButtonPauseOnlyOnce) {
         }
     }
     EXPECT_EQ(game.popup(), Pops::PAUSE);
+    hud().pause(); // As the offer of items does, a moment after a level has begun.
     game.tapPicture("Button Resume");
     EXPECT_FALSE(level.mode().paused());
 }

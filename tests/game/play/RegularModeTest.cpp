@@ -146,6 +146,20 @@ TEST_F(RegularModeTest, ABallIsLostThroughAHiddenCeiling) {
     EXPECT_EQ(level.grid().countBubbles(), before);
 }
 
+TEST_F(RegularModeTest, ACeilingThatHasComeIntoViewCatchesTheBallHoweverFastItCame) {
+    // A pushed descent and a timed one, a few frames apart, bring the ceiling in.
+    const std::string hidden = std::string(20, '0') + "1000000000"
+                                                      "0100000000";
+    level.open({.layout = hidden + LevelDriver::rows({"1000000000", "0100000000", "1000000000", "0100000000",
+                                                      "1000000000", "0100000000", "1000000000"}),
+                .downSpeed = 1.5});
+    game.pass(1300);
+    Locator::GRID->removeBubbles({{0, 6}});
+    game.pass(300);
+    ASSERT_EQ(level.grid().ceilingRow(), 0);
+    EXPECT_TRUE(level.mode().flightAt(-1.5).finish());
+}
+
 TEST_F(RegularModeTest, FrostEndsWithItsLevel) {
     open({"1111111111"});
     shoot('B', {5, 1});
@@ -156,14 +170,21 @@ TEST_F(RegularModeTest, FrostEndsWithItsLevel) {
     EXPECT_EQ(level.grid().getColor('R').size(), 2);
 }
 
-TEST(DevelopmentKeysTest, WorkInADevelopmentBuildOnly) {
-    for (const bool dev : {true, false}) {
-        GameDriver game({.device = HeadlessHost::webPage(), .player = Player::Member, .dev = dev});
+TEST(DevelopmentKeysTest, WorkInADevelopmentBuildOnlyAndNeverOnAPhone) {
+    const struct {
+        DeviceFacts device;
+        bool dev, work;
+    } cases[] = {{HeadlessHost::webPage(), true, true},
+                 {HeadlessHost::desktop(), true, true},
+                 {HeadlessHost::desktop(), false, false},
+                 {HeadlessHost::android(), true, false}};
+    for (const auto& [device, dev, work] : cases) {
+        GameDriver game({.device = device, .player = Player::Member, .dev = dev});
         LevelDriver(game).open();
         game.host().key({'F'});
         game.host().key({'4'});
-        EXPECT_EQ(Locator::LAUNCHER->current().code() == BubbleType::SPECIAL_BOMB, dev);
-        EXPECT_EQ(User::getCurrentCharacter().powerLevel, dev ? 4 : 1);
+        EXPECT_EQ(Locator::LAUNCHER->current().code() == BubbleType::SPECIAL_BOMB, work);
+        EXPECT_EQ(User::getCurrentCharacter().powerLevel, work ? 4 : 1);
     }
 }
 

@@ -112,9 +112,13 @@ std::array<Cell, 6> DiamondGrid::around(Cell cell) const {
 }
 
 const BubbleRef& DiamondGrid::getCell(Cell cell) const {
-    const int index = _wholeIndex + cell.y - _topRow;
-    const bool stored = canHold(cell) && index >= 0 && index < static_cast<int>(_wholeGrid.size());
-    return stored ? _wholeGrid[index][cell.x] : NO_BUBBLE;
+    return canHold(cell) ? getWholeCell({cell.x, _wholeIndex + cell.y}) : NO_BUBBLE;
+}
+
+const BubbleRef& DiamondGrid::getWholeCell(Cell wholeCell) const {
+    const int index = wholeCell.y - _topRow;
+    const bool stored = index >= 0 && index < std::ssize(_wholeGrid) && wholeCell.x >= 0 && wholeCell.x < COLS;
+    return stored ? _wholeGrid[index][wholeCell.x] : NO_BUBBLE;
 }
 
 char DiamondGrid::codeAt(Cell cell) const {
@@ -170,13 +174,33 @@ int DiamondGrid::countBubbles() const {
     return count;
 }
 
+Cells DiamondGrid::getFirstNoneEmptyLine() const {
+    if (_wholeGrid.empty()) {
+        return {};
+    }
+    const auto line =
+        std::find_if(_wholeGrid.begin(), _wholeGrid.end() - 1, [](const Row& row) { return row != Row{}; });
+    Cells cells(COLS);
+    for (int x = 0; x < COLS; ++x) {
+        cells[x] = {x, _topRow + static_cast<int>(line - _wholeGrid.begin())};
+    }
+    return cells;
+}
+
+void DiamondGrid::setBubbleFixed(Cell wholeCell, bool fixed) {
+    if (const BubbleRef& bubble = getWholeCell(wholeCell)) {
+        bubble->fixed = fixed;
+    }
+}
+
 void DiamondGrid::fixSupports() {
-    const Row* firstLine = nullptr;
+    for (const Cell wholeCell : getFirstNoneEmptyLine()) {
+        setBubbleFixed(wholeCell);
+    }
     for (const Row& row : _wholeGrid) {
         for (const BubbleRef& bubble : row) {
-            if (bubble) {
-                firstLine = firstLine ? firstLine : &row;
-                bubble->fixed = bubble->fixed || firstLine == &row || bubble->color == BubbleType::FIXED;
+            if (bubble && bubble->color == BubbleType::FIXED) {
+                bubble->fixed = true;
             }
         }
     }
@@ -222,6 +246,22 @@ void DiamondGrid::lineDown(bool force) {
     if (force || !_preventLineDown) {
         ++_firstRowIndex;
         --_wholeIndex;
+        markRecent(0);
+    }
+}
+
+void DiamondGrid::lineUp() {
+    --_firstRowIndex;
+    ++_wholeIndex;
+    markRecent(ROWS - 1);
+}
+
+/// A row that comes into the window needs sprites, also one that has been there before.
+void DiamondGrid::markRecent(int row) {
+    for (int x = 0; x < COLS; ++x) {
+        if (const BubbleRef& bubble = getCell({x, row})) {
+            bubble->recent = true;
+        }
     }
 }
 

@@ -98,9 +98,13 @@ public:
     /// The anchors of every group that touches nothing but anchors.
     Cells clearSticky() const;
 
-    // The whole grid
+    // The whole grid, whose cells count their rows from the top of the layout
 
     int countBubbles() const;
+    /// All ten cells of the first row that holds a bubble, or else of the last row.
+    Cells getFirstNoneEmptyLine() const;
+    /// An empty cell is left alone.
+    void setBubbleFixed(Cell wholeCell, bool fixed = true);
     /// Marks as fixed the first row that holds a bubble, and every anchor. Marks are never taken away.
     void fixSupports();
     /// A colour drawn from the bubbles that are left, so common colours come more often.
@@ -117,11 +121,15 @@ public:
     void preventLineDown(bool state = true) { _preventLineDown = state; }
     /// Moves the board down by a row, unless that is prevented and not forced.
     void lineDown(bool force = false);
+    /// Takes a descent back, whatever the lock says. The row that leaves the window waits above it.
+    void lineUp();
 
 private:
     using Row = std::array<BubbleRef, Config::GRID_COLS>;
 
+    const BubbleRef& getWholeCell(Cell wholeCell) const;
     BubbleRef& slotFor(Cell cell);
+    void markRecent(int row);
     bool isHeldAt(Cell cell) const;
 
     Ref<LevelConfig> _config;

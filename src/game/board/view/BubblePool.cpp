@@ -1,7 +1,6 @@
 #include "game/board/view/BubblePool.h"
 
 #include "game/board/view/CountdownBubble.h"
-#include "game/data/MemoryTracker.h"
 #include "platform/logger/Log.h"
 #include "platform/runtime/Runtime.h"
 
@@ -17,7 +16,7 @@ Ref<QJXBubble> BubblePool::get(std::string id, BubbleRef core) {
     }
     Ref<QJXBubble> bubble = std::move(_idle.back());
     _idle.pop_back();
-    MemoryTracker::track(bubble, id);
+    bubble->addMemoryTracker(id);
     bubble->init(std::move(core));
     return bubble;
 }

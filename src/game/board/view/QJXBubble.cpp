@@ -2,6 +2,7 @@
 
 #include "game/data/BubbleType.h"
 #include "game/data/Config.h"
+#include "game/data/MemoryTracker.h"
 #include "game/shell/Atlas.h"
 #include "game/shell/ST.h"
 #include "platform/runtime/Tween.h"
@@ -122,6 +123,10 @@ void QJXBubble::clearScale() {
 void QJXBubble::stop() {
     _clip->pause();
     stopMoving();
+}
+
+void QJXBubble::addMemoryTracker(std::string_view label) {
+    MemoryTracker::track(*this, label.empty() ? "qjxbubble from abstract launcher " + name : std::string(label));
 }
 
 } // namespace vuzido

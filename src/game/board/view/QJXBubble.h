@@ -42,6 +42,8 @@ public:
     void clearScale();
     /// Halts its animation and its movement.
     void stop();
+    /// Lists it with the memory tracker, by its id unless a label is given.
+    void addMemoryTracker(std::string_view label = {});
     void destroy() { removeFromParent(true); }
 
 private:

@@ -1,5 +1,6 @@
 #include "game/play/hud/HUD.h"
 
+#include "game/data/Config.h"
 #include "game/data/NumberUtils.h"
 #include "game/data/OpenParams.h"
 #include "game/data/Pops.h"
@@ -101,7 +102,7 @@ void HUD::start() {
     _shopTime = FIRST_BIRD_TICKS;
     _powerTime = FILL_TICKS;
     _gameover = false;
-    _paused = false;
+    resume();
     _reinitShop = true;
     _score = 0;
     showScore();
@@ -142,9 +143,11 @@ void HUD::resume() {
 }
 
 void HUD::setPaused(bool paused) {
-    _paused = paused;
-    _bird->pause(paused);
-    dispatchEvent(PAUSE);
+    // The page toggles at every PAUSE, so one too many would leave the level paused with nothing to resume it.
+    if (std::exchange(_paused, paused) != paused) {
+        _bird->pause(paused);
+        dispatchEvent(PAUSE);
+    }
 }
 
 void HUD::gameOver() {
@@ -198,11 +201,12 @@ void HUD::fillPower() {
     _powerTime = std::max(_powerTime - 1, 0);
 }
 
-// A second finger can be lifted from the pause button or the bird when the first has already paused the level. The page
-// toggles at every PAUSE, so that touch must not count.
+// A second finger can be lifted from the pause button or the bird when a popup is up already, or about to come. That
+// touch must not replace it.
 
 void HUD::openPause() {
-    if (_paused || _gameover) {
+    // Quick play shows no result, so its way to another try leads through the pause.
+    if (_paused || (_gameover && !Config::QUICK_PLAY)) {
         return;
     }
     PopManager::getInstance().open(Pops::PAUSE, {}, {*this, [this] { resume(); }});

@@ -14,7 +14,7 @@ class TextField;
 
 class HUD final : public Sprite {
 public:
-    /// Sent by both pause() and resume().
+    /// Sent by both pause() and resume(), unless they change nothing.
     static constexpr std::string_view PAUSE = "onPause";
     static constexpr std::string_view SHOW_BIRD = "onShowbird";
     static constexpr std::string_view POWER_FULL = "onPowerFull";

@@ -5,25 +5,21 @@
 #include "game/play/tutorial/TutorialPopup.h"
 #include "game/player/User.h"
 #include "game/screens/level/FriendSlot.h"
-#include "game/screens/level/Game.h"
 #include "game/screens/level/StarRow.h"
 #include "game/shell/Atlas.h"
 #include "game/shell/PopManager.h"
 #include "game/shell/SnowFlake.h"
+#include "platform/runtime/Strings.h"
 
 #include <gtest/gtest.h>
 
 namespace vuzido {
 namespace {
 
+constexpr int MOUNTAIN = 10;
+
 class LevelEndTest : public testing::Test {
 protected:
-    void win(int stars) {
-        const LevelVO& played = level.page().level();
-        const double scores[] = {0, played.threshold1, played.threshold2, played.threshold3};
-        level.win(static_cast<int>(scores[stars]));
-    }
-
     /// Passes any prize entry on the way.
     void awaitResult() {
         game.waitUntil([this] { return !game.popup().empty() && game.popup() != Pops::QUICK_WON; }, "the chain");
@@ -41,21 +37,26 @@ TEST_F(LevelEndTest, TheResultTellsWhatEachReplayEarned) {
     const struct {
         int stars;
         const char* text;
-        int gems;
+        int gems, starsKept;
         bool fireworks;
     } plays[] = {
-        {0, "You must get more stars", 0, false},  {2, "20 Gems", 20, false},
-        {2, "You must get more stars", 20, false}, {3, "30 Gems", 50, true},
-        {3, "You already won Gems", 50, false},
+        {0, "You must get more stars", 0, 0, false},
+        {2, "20 Gems", 20, 2, false},
+        {1, "You must get more stars", 20, 2, false},
+        {2, "You must get more stars", 20, 2, false},
+        {3, "30 Gems", 50, 3, true},
+        {3, "You already won Gems", 50, 3, false},
     };
     level.open();
     User::tutorialsLevelGems(0);
     for (const auto& play : plays) {
         SCOPED_TRACE(play.text);
-        win(play.stars);
+        level.winWithStars(play.stars);
         awaitResult();
         EXPECT_TRUE(game.showsText(play.text));
         EXPECT_EQ(User::userVo().gems, play.gems);
+        EXPECT_EQ(User::getCurrentCharacter().starsOn(MOUNTAIN, 0, 0), play.starsKept);
+        EXPECT_TRUE(User::hasWon(MOUNTAIN, 0, 0));
         EXPECT_EQ(StageQuery::first<SnowFlake>() == nullptr, play.fireworks);
         EXPECT_EQ(game.showsPicture("buttons/Share_Button"), play.stars == 3);
 
@@ -70,16 +71,24 @@ TEST_F(LevelEndTest, TheResultTellsWhatEachReplayEarned) {
     }
 }
 
-TEST_F(LevelEndTest, EveryRewardIsAnnouncedInTurnAndSurvivesARestart) {
+TEST_F(LevelEndTest, EveryRewardWaitsForTheSaveIsAnnouncedOnceAndSurvivesARestart) {
     level.open();
     for (int played = 0; played < 7; ++played) {
-        win(3);
+        level.winWithStars(3);
         awaitResult();
         game.tapPicture("result/Next_Button");
         level.skipItems();
     }
 
-    win(3);
+    ScriptedHttp& http = game.host().http();
+    http.intercept = [&](const HttpRequest& request) {
+        return contains(request.url, "savedata") ? std::optional(ScriptedHttp::Reply{http.network(request), 5000})
+                                                 : std::nullopt;
+    };
+    const int points = User::socialPoint();
+    level.winWithStars(3);
+    game.pass(4900);
+    http.intercept = nullptr;
     EXPECT_EQ(game.popup(), Pops::QUICK_WON);
     EXPECT_EQ(PopManager::getInstance().getBackground().alpha, 0);
     game.waitForPopup(Pops::BUBBLE_UPGRADE);
@@ -92,24 +101,35 @@ TEST_F(LevelEndTest, EveryRewardIsAnnouncedInTurnAndSurvivesARestart) {
     ASSERT_EQ(game.popup(), Pops::PRIZE_ENTRIES);
     EXPECT_TRUE(game.showsText("this week : 2"));
     game.tapPicture("Awesome_Button");
+    EXPECT_EQ(User::socialPoint(), points + 10);
+
+    game.tapPicture("result/Retry_Button");
+    level.skipItems();
+    level.winWithStars(3);
+    game.waitForPopup(Pops::RESULT);
     game.tapPicture("result/Next_Button");
     game.waitForPage(Pages::MAP);
 
-    const int points = User::socialPoint();
     game.launch();
     game.waitUntil(User::loggedIn, "the connection");
     EXPECT_EQ(User::getCharacter(0).stars(), 24);
     EXPECT_EQ(User::getCharacter(0).powerLevel, 2);
     EXPECT_EQ(User::userVo().gems, 8 * 30 + 50);
-    EXPECT_EQ(User::socialPoint(), points);
+    EXPECT_EQ(User::socialPoint(), points + 10);
 }
 
-TEST_F(LevelEndTest, ALossOffersTheLevelAgainOrTheMap) {
+TEST_F(LevelEndTest, ALossSavesNothingAndOffersTheLevelAgainOrTheMap) {
     level.open({.level = 2});
+    User::setLongerAimHelp(true);
+    const std::size_t requests = game.host().http().requests.size();
     level.lose();
-    game.pass(1900);
+    game.tapPicture("Pause Button");
+    game.pass(1800);
     EXPECT_EQ(game.popup(), "");
-    awaitResult();
+    game.pass(200);
+    ASSERT_EQ(game.popup(), Pops::RESULT);
+    EXPECT_EQ(game.host().http().requests.size(), requests);
+    EXPECT_FALSE(User::longerAimHelp() || User::hasWon(MOUNTAIN, 0, 2));
     EXPECT_TRUE(game.showsText("LEVEL FAILED"));
     EXPECT_TRUE(game.showsText("LEVEL 3"));
 
@@ -122,32 +142,6 @@ TEST_F(LevelEndTest, ALossOffersTheLevelAgainOrTheMap) {
     game.waitForPage(Pages::MAP);
     EXPECT_EQ(User::currentLevel(), 2);
     EXPECT_EQ(User::getCurrentCharacter().stars(), 0);
-}
-
-TEST_F(LevelEndTest, ThePauseBoxResumesRetriesAndLeaves) {
-    level.open();
-    level.shoot(-60);
-    game.tapPicture("Pause Button");
-    EXPECT_TRUE(level.mode().paused());
-    game.tapPicture("Button Resume");
-    EXPECT_FALSE(level.mode().paused());
-
-    game.tapPicture("Pause Button");
-    game.tapPicture("Button Retry");
-    level.skipItems();
-    EXPECT_FALSE(level.mode().paused());
-    EXPECT_EQ(level.score(), 0);
-
-    game.tapPicture("Pause Button");
-    Config::QUICK_PLAY = true;
-    game.tapPicture("Button back");
-    EXPECT_EQ(game.popup(), Pops::PAUSE);
-    Config::QUICK_PLAY = false;
-    game.tapPicture("Button back");
-    game.waitForPage(Pages::MAP);
-
-    level.open();
-    level.shoot(-90);
 }
 
 TEST_F(LevelEndTest, LeavingTheTutorialEndsItAndOnlyTheResultAsksForTheGuidedMap) {
