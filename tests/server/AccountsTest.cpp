@@ -71,12 +71,13 @@ TEST_F(Accounts, LoggingOutEndsOneSessionAndNeverFails) {
 
 TEST_F(Accounts, ADeviceKeepsItsProgressUntilAndThroughItsFullRegistration) {
     const std::string device = network.addDevice();
-    network.ask("savedata", {{"sid", device}}, Form{{"MembersProfile", "progress"}});
+    network.ask("savedata", {{"sid", device}}, Form{{"MembersProfile", "progress"}, {"SpentPoints", "3"}});
     EXPECT_EQ(network.profile(network.addDevice())["MembersProfile"].text(), "progress");
 
     const Json member = network.profile(network.ask("register", registration({{"sid", device}}))["sid"].text());
     EXPECT_EQ(member["Username"].text(), "bob");
     EXPECT_EQ(member["MembersProfile"].text(), "progress");
+    EXPECT_EQ(member["MemberPoints"].integer(), 5) << "the points that the game promises a new member";
 
     // From now on the password is the only way in.
     EXPECT_TRUE(network.profile(device).has("error"));

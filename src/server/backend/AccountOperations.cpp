@@ -94,6 +94,8 @@ Answer registerInFull(const Call& call) {
     member.passwordHash = crypto::hashPassword(call.query.text("Password"), passwordCost(call.options));
 
     members.update(member);
+    // The game shows a new member the welcome points, whatever their device has spent.
+    call.store.ledger.addPoints(member.id, std::max<std::int64_t>(Members::WELCOME_POINTS - member.points, 0));
     // The game forgets the device's session at log-out without telling the server.
     call.store.sessions.closeAll(member.id);
     return startSession(call, member);

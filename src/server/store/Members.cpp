@@ -7,7 +7,6 @@
 namespace vuzido::server {
 namespace {
 
-constexpr std::int64_t WELCOME_POINTS = 5;
 constexpr size_t USERNAME_STEM = 24;
 constexpr size_t USERNAME_SUFFIX = 6;
 

@@ -32,6 +32,8 @@ struct DeviceFacts {
 
 class Members final {
 public:
+    static constexpr std::int64_t WELCOME_POINTS = 5;
+
     explicit Members(Database& database) : _database(database) {}
 
     std::optional<Member> byId(Id id);
