@@ -136,11 +136,16 @@ void Login::submit() {
 }
 
 void Login::connect(const std::string& sid) {
+    const std::string before = User::userVo().sessionID;
     User::registerLocalSID(sid);
-    User::connect(ConnectionType::Login, *this, [](bool connected) {
+    User::connect(ConnectionType::Login, *this, [before](bool connected) {
         if (connected) {
             closePop();
             greet();
+        } else {
+            // The progress in play is still this device's, and the next save would put it over the member's.
+            User::registerLocalSID("");
+            User::userVo().sessionID = before;
         }
     });
 }

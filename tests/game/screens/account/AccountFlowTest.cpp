@@ -168,6 +168,20 @@ TEST_F(AccountFlow, LoginSaysWhatIsWrongAndKeepsWhatWasTyped) {
     EXPECT_EQ(game.message(), "Logging out");
 }
 
+TEST_F(AccountFlow, ALoginWhoseProfileIsRefusedNeverSavesOverTheMembersProgress) {
+    game.launch();
+    open(Pops::LOGIN);
+    script("getdata", {HttpResponse{200, R"({"error": "Try later"})"}});
+    fill({{"username", "bea"}, {"password", "her-secret"}});
+    submit();
+    expectMessage("Try later");
+    EXPECT_FALSE(User::loggedIn());
+
+    const auto requests = game.host().http().requests.size();
+    User::save();
+    EXPECT_EQ(game.host().http().requests.size(), requests);
+}
+
 TEST_F(AccountFlow, AnUnknownFriendLeadsBackToTheFormWithTheSameCallback) {
     game.launch();
     open(Pops::BONUS_CODE);
