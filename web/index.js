@@ -6,6 +6,8 @@
   const show = (state) => (document.body.dataset.state = state);
 
   function showProgress(fraction) {
+    // Other files go on arriving after one has failed.
+    if (document.body.dataset.state === "failed") return;
     const percent = Math.round(100 * Math.min(Math.max(fraction, 0), 1));
     element("progress").style.setProperty("--done", `${percent}%`);
     element("progress").setAttribute("aria-valuenow", percent);

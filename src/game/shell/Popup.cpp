@@ -52,14 +52,19 @@ void Popup::show(std::string_view text, bool lock) {
 }
 
 void Popup::showUntilDismissed(std::string_view text) {
-    _insistent = Notice{std::string(text), false};
-    refresh();
+    if (!_insistent || !_insistent->locked) {
+        _insistent = Notice{std::string(text), false};
+        refresh();
+    }
 }
 
 void Popup::showLoadFailure(std::string_view file) {
     error("could not load {}", file);
     const std::string_view name = file.substr(file.find_last_of('/') + 1);
-    getInstance().show(fmt::format("Could not load\n{}\nPlease relaunch the game!", name), true);
+    // A request that is still under way ends by hiding its message, and must not take this one with it.
+    Popup& box = getInstance();
+    box._insistent = Notice{fmt::format("Could not load\n{}\nPlease relaunch the game!", name), true};
+    box.refresh();
 }
 
 void Popup::showNoConnection() {
@@ -84,9 +89,12 @@ void Popup::clear() {
 }
 
 void Popup::dismiss() {
+    if (locked()) { // It may have been locked while the finger was down.
+        return;
+    }
     if (std::exchange(_insistent, std::nullopt)) {
         refresh();
-    } else if (!locked()) { // It may have been locked while the finger was down.
+    } else {
         hide();
     }
 }

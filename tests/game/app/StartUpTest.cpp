@@ -70,6 +70,7 @@ TEST(StartUp, AFileThatCannotBeLoadedOrReadIsNamedInALockedMessage) {
             intercept(game, file, {response});
             game.boot();
             game.pass(1000);
+            Popup::getInstance().hide(); // As any request does when it ends.
             EXPECT_THAT(game.message(), HasSubstr(file));
             EXPECT_TRUE(Popup::getInstance().locked());
         }
