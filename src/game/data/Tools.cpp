@@ -18,8 +18,12 @@ struct Outbox final : Owner {};
 
 std::vector<int> formatVersion(std::string_view version) {
     std::vector<int> parts;
-    for (const std::string& part : split(version, '.'))
-        parts.push_back(toInt(part));
+    for (const std::string& part : split(version, '.')) {
+        const auto number = parseNumber(part);
+        if (!number)
+            return {};
+        parts.push_back(toInt(*number));
+    }
     while (!parts.empty() && parts.back() == 0)
         parts.pop_back();
     return parts;

@@ -10,7 +10,7 @@
 namespace vuzido::Tools {
 
 /// The parts of a version, without trailing zeros, so that two versions compare with `<` and `==`:
-/// 1.6.10 is older than 1.7, and 2 is 2.0.0. A part that is no number counts as 0.
+/// 1.6.10 is older than 1.7, and 2 is 2.0.0. A text that is no version is older than any.
 std::vector<int> formatVersion(std::string_view version);
 
 /// Letters and digits from the runtime's random source, never the board's seeded one.

@@ -43,7 +43,7 @@ TEST(Versions, ComparePartByPart) {
     EXPECT_LT(formatVersion("1.6.4"), formatVersion("1.6.10"));
     EXPECT_LT(formatVersion("1.6.10"), formatVersion("1.7"));
     EXPECT_LT(formatVersion("1.7"), formatVersion("1.7.0.1"));
-    EXPECT_LT(formatVersion("soon"), formatVersion("0.1"));
+    EXPECT_LT(formatVersion("2.soon"), formatVersion("0.1"));
 }
 
 TEST(Helpers, KeepTheOrderOfPointsAndArguments) {
