@@ -1,14 +1,15 @@
 #include "game/network/Server.h"
 
 #include "game/data/Settings.h"
+#include "platform/hosts/headless/HeadlessHost.h"
 #include "platform/hosts/native/CurlHttpClient.h"
 #include "platform/logger/Log.h"
-#include "platform/runtime/Runtime.h"
-#include "platform/runtime/host/Host.h"
 #include "server/LocalServer.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <cmath>
 
 namespace vuzido {
 namespace {
@@ -16,40 +17,15 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// A host that has a network and nothing else.
-class NetworkHost final : public Host, public HttpClient {
-public:
-    Audio& audio() override { std::abort(); }
-    Device& device() override { std::abort(); }
-    MessageChannel& messages() override { std::abort(); }
-    PictureDecoder& pictures() override { std::abort(); }
-    Storage& storage() override { std::abort(); }
-    Window& window() override { std::abort(); }
-    const Form& parameters() const override { std::abort(); }
-    HttpClient& http() override { return *this; }
-
-    std::unique_ptr<HttpTransfer> send(const HttpRequest& request, Completion onDone) override {
-        sent.push_back(request.url + (request.form ? " POST " + request.form->encode() : ""));
-        if (const auto response = respond(request)) {
-            onDone(*response);
-        }
-        return nullptr;
-    }
-
-    std::vector<std::string> sent;
-    /// Nothing stands for a server that never answers.
-    std::function<std::optional<HttpResponse>(const HttpRequest&)> respond = [](auto&) { return std::nullopt; };
-};
-
 /// Makes the request with the desktop's HTTP client, and waits for its end.
-std::optional<HttpResponse> overSocket(const HttpRequest& request) {
+HttpResponse overSocket(const HttpRequest& request) {
     CurlHttpClient curl("");
     std::optional<HttpResponse> response;
     const auto transfer = curl.send(request, [&response](HttpResponse answer) { response = std::move(answer); });
     while (!response) {
         curl.poll(10);
     }
-    return response;
+    return *response;
 }
 
 class ServerClient : public testing::Test {
@@ -64,14 +40,20 @@ protected:
 
     void TearDown() override { Settings::reset(); }
 
+    /// Nothing stands for a server that never answers.
     void answerWith(const std::optional<HttpResponse>& response) {
-        host.respond = [response](auto&) { return response; };
+        const ScriptedHttp::Reply reply{response.value_or(HttpResponse()), response ? 0 : HUGE_VAL};
+        host.http().intercept = [reply](auto&) { return reply; };
     }
 
-    void pass(int seconds) {
-        for (int step = 0; step < seconds * Clock::STEPS_PER_SECOND; ++step) {
-            runtime.step();
+    void pass(int seconds) { host.pass(seconds * 1000); }
+
+    std::vector<std::string> sent() {
+        std::vector<std::string> lines;
+        for (const HttpRequest& request : host.http().requests) {
+            lines.push_back(request.url + (request.form ? " POST " + request.form->encode() : ""));
         }
+        return lines;
     }
 
     /// The answer to the request just made.
@@ -81,8 +63,7 @@ protected:
         return Json::parse(heard.at(0)).value();
     }
 
-    NetworkHost host;
-    Runtime runtime{host};
+    HeadlessHost host;
     Server& client = Server::getInstance();
     Owner owner;
     std::vector<std::string> heard;
@@ -124,18 +105,18 @@ TEST_F(ServerClient, SendsEachOperationWithItsKeysInOrder) {
     for (std::string& request : expected) {
         request.insert(0, "http://net/api/");
     }
-    EXPECT_EQ(host.sent, expected);
+    EXPECT_EQ(sent(), expected);
 }
 
 TEST_F(ServerClient, AccountOperationsWaitForTheGameIdentifier) {
     client.login("ann", "pw");
     client.purchase("S", 1);
     pass(20);
-    EXPECT_THAT(host.sent, IsEmpty());
+    EXPECT_THAT(sent(), IsEmpty());
     EXPECT_THAT(heard, IsEmpty());
 
     client.getVersion();
-    EXPECT_EQ(host.sent.size(), 1U);
+    EXPECT_EQ(sent().size(), 1U);
 }
 
 TEST_F(ServerClient, EachKindOfFailureIsAnnouncedOnceAndHarmsNoLaterRequest) {
@@ -159,6 +140,7 @@ TEST_F(ServerClient, EachKindOfFailureIsAnnouncedOnceAndHarmsNoLaterRequest) {
 }
 
 TEST_F(ServerClient, ANewRequestReplacesThePendingOne) {
+    answerWith(std::nullopt);
     client.getVersion();
     for (const char* body : {"1", "2"}) {
         answerWith(HttpResponse{200, body});
@@ -194,7 +176,7 @@ TEST_F(ServerClient, CompletesEveryOperationWithTheRealServerOverLoopback) {
     options.dataFolder = data.path();
     const server::LocalServer local(options);
     Settings::load(local.clientSettings());
-    host.respond = overSocket;
+    host.http().network = overSocket;
     client.init(Settings::current().gameId);
     const std::string device(32, 'd');
     const std::string password = "a&b=c+d é%20?#";
