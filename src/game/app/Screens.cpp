@@ -43,10 +43,10 @@ namespace {
 
 void registerPages(PageManager& pages) {
     pages.addPage<Home>(Pages::HOME);
-    pages.addPage<CharacterSelection>(Pages::CHARACTER_SELECTION);
-    pages.addPage<Map>(Pages::MAP);
-    pages.addPage<Game>(Pages::GAME);
     pages.addPage<Tutorial>(Pages::TUTORIAL);
+    pages.addPage<CharacterSelection>(Pages::CHARACTER_SELECTION);
+    pages.addPage<Game>(Pages::GAME);
+    pages.addPage<Map>(Pages::MAP);
     pages.addPage<MessageCenter>(Pages::MESSAGE_CENTER);
     pages.addPage<Upgrade>(Pages::UPGRADE);
 }

@@ -3,6 +3,7 @@
 #include "game/app/Screens.h"
 #include "game/app/Sounds.h"
 #include "game/data/Config.h"
+#include "game/data/ConstantesTutorial.h"
 #include "game/data/LevelsDocument.h"
 #include "game/data/Pages.h"
 #include "game/data/Pops.h"
@@ -27,6 +28,7 @@
 #include "game/shell/Popup.h"
 #include "game/shell/TextUtils.h"
 #include "platform/logger/Log.h"
+#include "platform/logger/TraceUtils.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Http.h"
 #include "platform/runtime/Random.h"
@@ -35,12 +37,13 @@ namespace vuzido {
 
 namespace {
 
+using ConstantesTutorial::TUTORIAL_WORLD;
+
 constexpr int BOARD_SEED = 42;
 constexpr char PROPERTIES_PATH[] = "xml/properties.xml";
 constexpr int CACHE_BUSTERS = 10'000;
 constexpr double LOADER_STAYS_MS = 500;
 constexpr double QUICK_PLAY_DELAY_MS = 100;
-constexpr int TUTORIAL_WORLD = -1;
 
 constexpr double MESSAGE_BOX_SCALE = 0.6, MESSAGE_SIZE = 50, MESSAGE_OUTLINE = 8;
 constexpr Rgb MESSAGE_COLOR = 0xFDE9A6, MESSAGE_OUTLINE_COLOR = 0x804000;
@@ -143,7 +146,7 @@ void Starter::loadProperties() {
 void Starter::checkVersion() {
     Server::getInstance().init(Settings::current().gameId);
     expectAnswer([this](const Json& answer) {
-        log("{}", answer.dump());
+        TraceUtils::traceObject(answer);
         _needsUpdate = NativeUtils::needToUpdate(answer["version"].text());
         DeviceInfo::getInformations([this](int system, int deviceForm, const std::string& hardware) {
             log("registerInformations : {} {} {}", system, deviceForm, hardware);
@@ -246,8 +249,8 @@ void Starter::connect() {
 
 void Starter::sendDeviceFacts() {
     Popup::getInstance().show("Sending informations...");
-    expectAnswer([](const Json&) {
-        log("Device facts sent");
+    expectAnswer([](const Json& answer) {
+        TraceUtils::traceObject(answer);
         Popup::getInstance().hide();
     });
     const UserVO& player = User::userVo();

@@ -26,6 +26,9 @@ inline constexpr int CHOOSE_SCENE = 17;
 inline constexpr int CHOOSE_LEVEL = 18;
 
 inline constexpr int MAX_STEP = 18;
+
+/// Stands for the tutorial zone where quick play expects a world index.
+inline constexpr int TUTORIAL_WORLD = -1;
 /// The world map's own steps, which still show after the tutorial zone was skipped.
 inline constexpr std::array<int, 3> MAP_TUTORIALS{MAP_WELCOME, CHOOSE_SCENE, CHOOSE_LEVEL};
 

@@ -3,6 +3,7 @@
 
 #include "game/player/User.h"
 
+#include "game/data/ConstantesTutorial.h"
 #include "game/data/Debug.h"
 #include "game/player/Account.h"
 #include "game/player/Cookie.h"
@@ -15,7 +16,6 @@ namespace vuzido {
 namespace {
 
 constexpr char STORE_NAME[] = "devuzoVadoduz";
-constexpr int TUTORIAL_WORLD = -1;
 
 PlayerState& player() {
     return PlayerState::current();
@@ -40,7 +40,7 @@ void User::initData(std::string_view distantData, bool reset) {
     // A progression that arrives late must not take the game page away from the level that was asked for.
     if (!Config::QUICK_PLAY)
         return;
-    if (Config::QUICK_PLAY_PARAMS.front() == TUTORIAL_WORLD)
+    if (Config::QUICK_PLAY_PARAMS.front() == ConstantesTutorial::TUTORIAL_WORLD)
         resetTutorial();
     else if (tutorialZone())
         tutorial().leaveZone(true);

@@ -39,6 +39,8 @@ public:
     void cancelCallback();
     /// The usual handler of a close button.
     static void closePop();
+    /// Lets a popup be told which object closes it. The base has no use for one.
+    virtual void setClose(DisplayObject&) {}
 
     /// Whether a touch on the backdrop closes it.
     bool closable = false;

@@ -2,6 +2,13 @@
 
 namespace vuzido {
 
+void AbstractScreen::assemble() {
+    if (content) {
+        addChildAt(content, 0);
+    }
+    resolveUI();
+}
+
 void AbstractScreen::hide() {
     _ready = false;
     endHide();

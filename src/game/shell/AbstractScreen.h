@@ -38,6 +38,8 @@ public:
     bool displayed() const { return _displayed; }
     bool ready() const { return _ready; }
 
+    /// A manager calls it once on the screen that it has made: adds any `content`, then runs resolveUI().
+    void assemble();
     virtual void hide();
     /// Removes and forgets `content`.
     virtual void destroy();
@@ -46,11 +48,17 @@ protected:
     /// Those given to the manager's open(); set before the screen builds itself.
     const ScreenParams& params() const { return _params; }
 
+    /// For set-up that belongs between the constructor and show().
+    virtual void resolveUI() {}
+    /// For a screen that prepares itself on demand; the managers never call it.
+    virtual void _init() { _initialized = true; }
+
     void beginShow(const ScreenParams& params);
     virtual void endShow();
     virtual void endHide();
 
     Ref<Sprite> content;
+    bool _initialized = false;
 
 private:
     ScreenParams _params;

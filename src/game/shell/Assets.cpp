@@ -15,7 +15,9 @@ auto& loaders() {
 
 } // namespace
 
-Assets::Assets() {
+void Assets::startEmpty() {
+    _manager = make<AssetManager>();
+    _ratio = 0;
     _manager->atlasAdded.connect(*this, [this](const std::string& name) { log(*this, "Adding atlas '{}'", name); });
     _manager->loaded.connect(*this, [this] { dispatchEvent(READY); });
     _manager->progressed.connect(*this, [this](double ratio) {

@@ -12,7 +12,7 @@ public:
     static constexpr std::string_view PROGRESS = "onAssetsProgress";
     static constexpr std::string_view FAILED = "onAssetsFailed";
 
-    Assets();
+    Assets() { startEmpty(); }
     static Assets& getInstance(std::string_view id = "default");
     /// The next getInstance() of that id gives a new, empty loader.
     static void killInstance(std::string_view id = "default");
@@ -28,9 +28,13 @@ public:
     Texture getTexture(std::string_view name) const { return _manager->getTexture(name); }
     std::vector<Texture> getTextures(std::string_view prefix) const { return _manager->getTextures(prefix); }
     void removeTextureAtlas(std::string_view name) { _manager->removeAtlas(name); }
+    /// Lets go of every atlas, and abandons what is still loading.
+    void destroy() { startEmpty(); }
 
 private:
-    Ref<AssetManager> _manager = make<AssetManager>();
+    void startEmpty();
+
+    Ref<AssetManager> _manager;
     double _ratio = 0;
     std::string _failedFile;
 };

@@ -11,8 +11,9 @@ inline constexpr Rgb TXT_BLUE = Colors::DARK_BLUE;
 
 /// The particle colour of a bubble code, opaque and with components from 0 to 1.
 inline Color getColorArgb(char code) {
-    const auto [red, green, blue] = BubbleType::tint(code);
-    return Color::of(static_cast<Rgb>(red << 16 | green << 8 | blue));
+    Color color;
+    BubbleType::setColorArgb(color, code);
+    return color;
 }
 
 /// The look of locked things. It replaces any other filter.

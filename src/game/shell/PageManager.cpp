@@ -52,6 +52,7 @@ void PageManager::back(std::string_view fallback) {
 void PageManager::showPending() {
     const Request request = *std::exchange(_pending, std::nullopt);
     _current = _layer->addChild(_pages.find(request.id)->second());
+    _current->assemble();
     _current->id = request.id;
     _current->addEventListener(AbstractPage::END_HIDE, *this, [this] { onHidden(); });
     _current->show(request.params);

@@ -64,6 +64,7 @@ void PopManager::showPending() {
     Request request = *std::exchange(_pending, std::nullopt);
     _layer->addChild(_backdrop)->setSize(_area.x, _area.y);
     _current = _layer->addChild(_popups.find(request.id)->second());
+    _current->assemble();
     _currentId = request.id;
     centerCurrent();
     _current->addEventListener(AbstractPopup::END_HIDE, *this, [this] { onHidden(); });
