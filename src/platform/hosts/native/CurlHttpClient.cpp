@@ -9,6 +9,7 @@ namespace vuzido {
 namespace {
 
 constexpr long MAX_REDIRECTS = 5;
+constexpr int MAX_ROUNDS = 8;
 
 HttpResponse failureFor(CURLcode code) {
     if (code == CURLE_WRITE_ERROR) {
@@ -100,7 +101,12 @@ void CurlHttpClient::poll(int waitMs) {
         curl_multi_poll(_transfers.get(), nullptr, 0, waitMs, nullptr);
     }
     int remaining = 0;
-    curl_multi_perform(_transfers.get(), &remaining);
+    // One round connects and the next one sends. Were that left to the next frame, and the frame a slow one, the
+    // server would hang up on the silent connection.
+    for (int round = 0, ready = 1; round < MAX_ROUNDS && ready > 0; ++round) {
+        curl_multi_perform(_transfers.get(), &remaining);
+        curl_multi_wait(_transfers.get(), nullptr, 0, 0, &ready);
+    }
     while (const CURLMsg* message = curl_multi_info_read(_transfers.get(), &remaining)) {
         Transfer* transfer = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);

@@ -3,6 +3,7 @@
 #include "platform/runtime/Files.h"
 #include "support/TemporaryFolder.h"
 
+#include <future>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -47,6 +48,22 @@ TEST(NativeHttp, PostsFormsAndRefusesLongAnswersAndForeignSchemes) {
         EXPECT_EQ(ask(client, {site + "/echo", form}).body, "a&b=c+d é");
         EXPECT_EQ(ask(client, {.url = site + "/echo", .form = form, .maxBytes = 4}).error, "the answer is too long");
         EXPECT_TRUE(ask(client, {site + "/away"}).securityError);
+    }
+    server.stop();
+}
+
+// A server hangs up on a connection that stays silent, as one would during a slow frame.
+TEST(NativeHttp, ARequestToThisMachineLeavesInThePollThatConnects) {
+    httplib::Server server;
+    std::promise<void> heard;
+    server.Get("/", [&](const auto&, auto&) { heard.set_value(); });
+    const std::string site = "http://localhost:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+    const std::jthread serving([&] { server.listen_after_bind(); });
+    {
+        CurlHttpClient client("");
+        const auto transfer = client.send({site + "/"}, [](const HttpResponse&) {});
+        client.poll();
+        EXPECT_EQ(heard.get_future().wait_for(std::chrono::minutes(1)), std::future_status::ready);
     }
     server.stop();
 }
