@@ -32,6 +32,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Http.h"
 #include "platform/runtime/Random.h"
+#include "platform/runtime/host/Host.h"
 
 namespace vuzido {
 
@@ -188,8 +189,12 @@ void Starter::onReady() {
 void Starter::openFirstScreen() {
     if (Config::QUICK_PLAY) {
         setTimeout(*this, QUICK_PLAY_DELAY_MS, startQuickPlay);
-    } else {
-        PageManager::getInstance().open(Pages::HOME);
+        return;
+    }
+    PageManager::getInstance().open(Pages::HOME);
+    if (!Config::DISTRIBUTION) {
+        // For whoever times the start from outside; the log is off by now.
+        host().device().trace("Home is open");
     }
 }
 

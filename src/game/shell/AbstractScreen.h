@@ -37,6 +37,8 @@ public:
 
     bool displayed() const { return _displayed; }
     bool ready() const { return _ready; }
+    /// Those given to the manager's open(); set before the screen builds itself.
+    const ScreenParams& params() const { return _params; }
 
     /// A manager calls it once on the screen that it has made: adds any `content`, then runs resolveUI().
     void assemble();
@@ -45,9 +47,6 @@ public:
     virtual void destroy();
 
 protected:
-    /// Those given to the manager's open(); set before the screen builds itself.
-    const ScreenParams& params() const { return _params; }
-
     /// For set-up that belongs between the constructor and show().
     virtual void resolveUI() {}
     /// For a screen that prepares itself on demand; the managers never call it.

@@ -27,6 +27,7 @@ public:
 
     Texture getTexture(std::string_view name) const { return _manager->getTexture(name); }
     std::vector<Texture> getTextures(std::string_view prefix) const { return _manager->getTextures(prefix); }
+    void uploadAhead() const { _manager->uploadAhead(); }
     void removeTextureAtlas(std::string_view name) { _manager->removeAtlas(name); }
     /// Lets go of every atlas, and abandons what is still loading.
     void destroy() { startEmpty(); }

@@ -49,6 +49,16 @@ void loadGroup(std::string_view group, const std::vector<Sheet>& sheets, Callbac
     assets.load();
 }
 
+/// For the last group that a screen waits for: the loader stays a moment longer, which the GPU can put to use.
+Callback uploadingFirst(std::vector<std::string_view> groups, Callback callback) {
+    return [groups = std::move(groups), callback = std::move(callback)] {
+        for (const std::string_view group : groups) {
+            Assets::getInstance(group).uploadAhead();
+        }
+        callback();
+    };
+}
+
 Texture reported(Texture texture, std::string_view name) {
     if (!texture) {
         state().signals.missing.emit(name);
@@ -69,7 +79,7 @@ void Atlas::init(const Owner& owner, Callback callback) {
 
 void Atlas::initMenu(const Owner& owner, Callback callback) {
     loadGroup(MENU, {{"menu", "menu"}, {"menu_background", "menu", "jpg"}, {"islands", "menu"}},
-              guarded(owner, std::move(callback)));
+              guarded(owner, uploadingFirst({MENU, COMMON}, std::move(callback))));
 }
 
 void Atlas::initGame(const Level& level, const Owner& owner, Callback callback) {
@@ -79,7 +89,7 @@ void Atlas::initGame(const Level& level, const Owner& owner, Callback callback) 
     if (const std::string scene = ConstantesScenes::sceneName(world, level.scene); !scene.empty()) {
         sheets.push_back({ConstantesScenes::formatSceneName(scene), "scenes/" + world, "jpg"});
     }
-    loadGroup(GAME, sheets, guarded(owner, std::move(callback)));
+    loadGroup(GAME, sheets, guarded(owner, uploadingFirst({GAME}, std::move(callback))));
 }
 
 void Atlas::killMenuAtlas() {

@@ -1,5 +1,6 @@
 #include "platform/display/AssetManager.h"
 
+#include "platform/display/render/UploadQueue.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Http.h"
 #include "platform/runtime/Xml.h"
@@ -82,6 +83,14 @@ std::vector<Texture> AssetManager::getTextures(std::string_view prefix) const {
         frames.push_back(match->second);
     }
     return frames;
+}
+
+void AssetManager::uploadAhead() const {
+    for (const auto& [atlas, textures] : _atlases) {
+        if (!textures.empty()) {
+            UploadQueue::getInstance().add(textures.begin()->second.picture());
+        }
+    }
 }
 
 void AssetManager::removeAtlas(std::string_view name) {

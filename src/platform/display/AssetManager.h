@@ -27,6 +27,8 @@ public:
     Texture getTexture(std::string_view name) const;
     /// In name order.
     std::vector<Texture> getTextures(std::string_view prefix) const;
+    /// Has the atlases sent to the GPU over the next frames, whether those draw them or not.
+    void uploadAhead() const;
     void removeAtlas(std::string_view name);
 
     Signal<double> progressed; ///< From 0 to 1.

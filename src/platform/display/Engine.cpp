@@ -4,6 +4,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/render/Painter.h"
 #include "platform/display/render/Renderer.h"
+#include "platform/display/render/UploadQueue.h"
 
 namespace vuzido {
 
@@ -45,10 +46,14 @@ bool Engine::advance(double seconds) {
     return _runtime.advance(seconds) > 0 || (_exposed && _runtime.running());
 }
 
-void Engine::render() {
-    _exposed = false;
-    Renderer::getInstance().render(Painter::getInstance().paint(Stage::getInstance(), static_cast<int>(_surface.width),
-                                                                static_cast<int>(_surface.height)));
+bool Engine::render() {
+    Renderer& renderer = Renderer::getInstance();
+    if (const auto upcoming = UploadQueue::getInstance().take()) {
+        renderer.upload(upcoming);
+    }
+    const DrawList& list = Painter::getInstance().paint(Stage::getInstance(), static_cast<int>(_surface.width),
+                                                        static_cast<int>(_surface.height));
+    return renderer.refresh(list, !std::exchange(_exposed, false));
 }
 
 void Engine::dropGraphics() {

@@ -4,8 +4,8 @@
 ///     engine.start([] { return make<Main>(); });
 ///     for (;;) {
 ///         engine.pointer(...);                       // as input arrives
-///         if (engine.advance(elapsedSeconds)) {
-///             engine.render();                       // then swap buffers
+///         if (engine.advance(elapsedSeconds) && engine.render()) {
+///             swapBuffers();
 ///         }
 ///     }
 ///
@@ -34,10 +34,10 @@ public:
     /// Where the stage lies on the surface.
     Rect viewport() const;
 
-    /// Lets real time pass. True when there is something new to draw.
+    /// Lets real time pass. True when there may be something new to draw.
     bool advance(double seconds);
-    /// Draws into the framebuffer that is bound.
-    void render();
+    /// Draws into the framebuffer that is bound, unless that would repeat the last frame. Whether it drew.
+    bool render();
     /// Forgets every GPU object; the next render() makes them again. For a lost context.
     void dropGraphics();
 

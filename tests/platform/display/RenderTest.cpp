@@ -37,6 +37,33 @@ TEST_F(RenderTest, MixedPicturesShareABatchAndKeepTheirOwnPixels) {
     EXPECT_EQ(colorAt(45, 5), 0x00FF00U);
 }
 
+TEST_F(RenderTest, AFrameIsDrawnOnlyWhenTheScreenWouldChange) {
+    struct LatePicture final : Picture {
+        int width() const override { return 1; }
+        int height() const override { return 1; }
+        bool upload() override { return decoded; }
+        bool decoded = false;
+    };
+    host.render();
+    Engine& engine = host.engine();
+    const auto drawsOnce = [&] { return engine.render() && !engine.render(); };
+
+    const auto quad = stage.add<Quad>(5, 5, WHITE);
+    EXPECT_TRUE(drawsOnce());
+    quad->alpha = 0.5;
+    EXPECT_TRUE(drawsOnce());
+    engine.resize(200, 200);
+    EXPECT_TRUE(drawsOnce());
+    engine.dropGraphics();
+    EXPECT_TRUE(drawsOnce());
+
+    const auto late = std::make_shared<LatePicture>();
+    stage.add<Image>(Texture(late));
+    EXPECT_FALSE(drawsOnce());
+    late->decoded = true;
+    EXPECT_TRUE(drawsOnce());
+}
+
 TEST_F(RenderTest, ClipsMasksAndFiltersChangeWhatShows) {
     const auto group = stage.add<Sprite>();
     group->add<Quad>(100, 100, 0xFF0000);

@@ -18,6 +18,8 @@ struct Vertex {
     std::array<std::uint8_t, 4> color; ///< Premultiplied. With an alpha of 0 it adds light, so no blend mode changes.
     std::uint8_t slot;                 ///< Which of its batch's pictures it samples.
     std::uint8_t grey;
+
+    bool operator==(const Vertex&) const = default;
 };
 
 /// Corners in order around the edge. A triangle repeats its last corner.
@@ -33,15 +35,21 @@ struct Batch {
     std::size_t pictureCount = 0;
     Rect clip;
     bool closed = false;
+
+    bool operator==(const Batch&) const = default;
 };
 
 /// What follows is drawn off screen, until an effect takes it.
-struct BeginLayer {};
+struct BeginLayer {
+    bool operator==(const BeginLayer&) const = default;
+};
 
 /// Draws the last layer but one where the last is opaque.
 struct MaskLayer {
     Rect area;
     double alpha;
+
+    bool operator==(const MaskLayer&) const = default;
 };
 
 /// Draws the last layer over a halo made from it.
@@ -51,6 +59,8 @@ struct GlowLayer {
     Color color;
     double radius;
     double strength;
+
+    bool operator==(const GlowLayer&) const = default;
 };
 
 struct DrawList {
@@ -58,6 +68,8 @@ struct DrawList {
     int height = 0;
     std::vector<QuadVertices> quads;
     std::vector<std::variant<Batch, BeginLayer, MaskLayer, GlowLayer>> commands;
+
+    bool operator==(const DrawList&) const = default;
 };
 
 } // namespace vuzido

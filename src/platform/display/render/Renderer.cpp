@@ -63,7 +63,7 @@ Renderer& Renderer::getInstance() {
 }
 
 void Renderer::render(const DrawList& list) {
-    std::erase_if(_uploaded, [](const auto& entry) { return entry.second.picture.expired(); });
+    dropUnusedTextures();
     if (list.width != _width || list.height != _height) {
         _layers.clear();
         _width = list.width;
@@ -82,6 +82,16 @@ void Renderer::render(const DrawList& list) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+bool Renderer::refresh(const DrawList& list, bool screenIsIntact) {
+    if (screenIsIntact && !_lackedPicture && list == _shown) {
+        return false;
+    }
+    _shown = list;
+    _lackedPicture = false;
+    render(list);
+    return true;
+}
+
 Bitmap Renderer::renderToBitmap(const DrawList& list) {
     const GLuint previous = boundFramebuffer();
     const gl::Target target(list.width, list.height);
@@ -98,6 +108,16 @@ Bitmap Renderer::renderToBitmap(const DrawList& list) {
         std::swap_ranges(row(index), row(index + 1), row(list.height - 1 - index));
     }
     return bitmap;
+}
+
+void Renderer::upload(const std::shared_ptr<Picture>& picture) {
+    dropUnusedTextures();
+    bindPicture(picture);
+}
+
+/// It must precede any binding: a new picture may have been given the address of a dead one.
+void Renderer::dropUnusedTextures() {
+    std::erase_if(_uploaded, [](const auto& entry) { return entry.second.picture.expired(); });
 }
 
 void Renderer::uploadGeometry(const DrawList& list) {
@@ -128,6 +148,8 @@ void Renderer::bindPicture(const std::shared_ptr<Picture>& picture) {
         if (uploaded.filled) {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MAX_MIPMAP_LEVEL);
             glGenerateMipmap(GL_TEXTURE_2D);
+        } else {
+            _lackedPicture = true;
         }
     }
     glBindTexture(GL_TEXTURE_2D, uploaded.filled ? uploaded.texture : _blank);

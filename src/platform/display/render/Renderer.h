@@ -19,7 +19,11 @@ public:
 
     /// Into the framebuffer that is bound.
     void render(const DrawList& list);
+    /// The same for the screen, which is left alone if it still shows just that. Whether it drew.
+    bool refresh(const DrawList& list, bool screenIsIntact);
     Bitmap renderToBitmap(const DrawList& list);
+    /// Sends a picture to the GPU now, rather than in the frame that first draws it.
+    void upload(const std::shared_ptr<Picture>& picture);
 
 private:
     struct Uploaded {
@@ -34,6 +38,7 @@ private:
         GLint surface;
     };
 
+    void dropUnusedTextures();
     void uploadGeometry(const DrawList& list);
     void bindPicture(const std::shared_ptr<Picture>& picture);
     void scissor(const Rect& area) const;
@@ -55,6 +60,8 @@ private:
     std::optional<gl::Program> _maskProgram;
     std::optional<gl::Program> _glowProgram;
     std::unordered_map<const Picture*, Uploaded> _uploaded;
+    DrawList _shown;
+    bool _lackedPicture = false; ///< The screen was drawn while a picture was still being decoded.
 
     std::vector<gl::Target> _layers;
     std::size_t _depth = 0; ///< How many layers are open.

@@ -47,8 +47,9 @@ void DesktopHost::run(const ProgramFactory& program) {
             SDL_WaitEventTimeout(nullptr, MINIMISED_REST_MS);
         } else if (changed) {
             lastFrame = now;
-            engine.render();
-            _window.present();
+            if (engine.render()) {
+                _window.present();
+            }
         } else {
             std::this_thread::sleep_until(std::max(lastFrame + FRAME_REST, now + SHORTEST_REST));
         }

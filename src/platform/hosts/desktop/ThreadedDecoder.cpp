@@ -9,32 +9,45 @@ namespace vuzido {
 
 namespace {
 
+/// A strip of an atlas stays in the processor's cache; the whole of one would be forty megabytes of fresh memory.
+constexpr int STRIP_ROWS = 64;
+
+void uploadInStrips(const DecodedPicture& picture) {
+    const auto [width, height] = picture.size();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    Bitmap strip{width, STRIP_ROWS, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * STRIP_ROWS * 4)};
+    for (int top = 0; top < height; top += STRIP_ROWS) {
+        picture.copyRows(top, strip);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, std::min(STRIP_ROWS, height - top), GL_RGBA, GL_UNSIGNED_BYTE,
+                        strip.pixels.data());
+    }
+}
+
 class FilePicture final : public Picture {
 public:
-    FilePicture(std::string file, Bitmap decoded)
-        : _file(std::move(file)), _size{decoded.width, decoded.height}, _decoded(std::move(decoded)) {}
+    FilePicture(std::string file, DecodedPicture decoded)
+        : _file(std::move(file)), _size(decoded.size()), _decoded(std::move(decoded)) {}
 
     int width() const override { return _size.width; }
     int height() const override { return _size.height; }
 
     bool upload() override {
-        const std::optional<Bitmap> bitmap = _decoded ? std::exchange(_decoded, std::nullopt) : decodeBitmap(_file);
-        if (bitmap) {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width(), height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         bitmap->pixels.data());
+        const auto decoded = _decoded ? std::exchange(_decoded, std::nullopt) : DecodedPicture::of(_file);
+        if (decoded) {
+            uploadInStrips(*decoded);
         }
-        return bitmap.has_value();
+        return decoded.has_value();
     }
 
 private:
     std::string _file;
     PictureSize _size;
-    std::optional<Bitmap> _decoded;
+    std::optional<DecodedPicture> _decoded;
 };
 
 std::shared_ptr<Picture> pictureOf(std::string file) {
-    auto bitmap = decodeBitmap(file);
-    return bitmap ? std::make_shared<FilePicture>(std::move(file), std::move(*bitmap)) : nullptr;
+    auto decoded = DecodedPicture::of(file);
+    return decoded ? std::make_shared<FilePicture>(std::move(file), std::move(*decoded)) : nullptr;
 }
 
 } // namespace

@@ -60,7 +60,7 @@ public:
     ScriptedDevice& device() override { return _device; }
     ScriptedHttp& http() override { return _http; }
     RecordingChannel& messages() override { return _messages; }
-    PictureDecoder& pictures() override { return _pictures; }
+    LazyDecoder& pictures() override { return _pictures; }
     MemoryStorage& storage() override { return _storage; }
     RecordingWindow& window() override { return _window; }
     RecordingPage* page() override { return _options.device.installed ? nullptr : &_page; }

@@ -20,18 +20,18 @@ struct DelayedTransfer final : HttpTransfer, Owner {};
 
 class LazyPicture final : public Picture {
 public:
-    LazyPicture(std::string file, PictureSize size) : _file(std::move(file)), _size(size) {}
+    LazyPicture(std::shared_ptr<const std::string> file, PictureSize size) : _file(std::move(file)), _size(size) {}
 
     int width() const override { return _size.width; }
     int height() const override { return _size.height; }
 
     bool upload() override {
-        auto bitmap = decodeBitmap(_file);
+        auto bitmap = decodeBitmap(*_file);
         return bitmap && Texture::fromBitmap(std::make_shared<Bitmap>(std::move(*bitmap))).picture()->upload();
     }
 
 private:
-    std::string _file;
+    std::shared_ptr<const std::string> _file;
     PictureSize _size;
 };
 
@@ -116,8 +116,23 @@ bool RecordingWindow::bindGraphics() {
 }
 
 void LazyDecoder::decode(std::string file, PictureSize size, Completion onDone) {
-    const bool sound = looksSound(file);
-    onDone(sound ? std::make_shared<LazyPicture>(std::move(file), size) : nullptr);
+    if (!looksSound(file)) {
+        return onDone(nullptr);
+    }
+    auto kept = std::make_shared<const std::string>(std::move(file));
+    std::erase_if(_files, [](const auto& known) { return known.expired(); });
+    _files.push_back(kept);
+    onDone(std::make_shared<LazyPicture>(std::move(kept), size));
+}
+
+std::size_t LazyDecoder::heldBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& known : _files) {
+        if (const auto file = known.lock()) {
+            bytes += file->capacity();
+        }
+    }
+    return bytes;
 }
 
 } // namespace vuzido

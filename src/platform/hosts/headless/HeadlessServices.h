@@ -160,6 +160,11 @@ public:
 class LazyDecoder final : public PictureDecoder {
 public:
     void decode(std::string file, PictureSize size, Completion onDone) override;
+    /// The size of the files behind the pictures that are still in use.
+    std::size_t heldBytes() const;
+
+private:
+    std::vector<std::weak_ptr<const std::string>> _files;
 };
 
 } // namespace vuzido

@@ -4,8 +4,11 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <array>
 #include <mutex>
+#include <png.h>
 #include <span>
+#include <utility>
 
 namespace vuzido {
 
@@ -39,25 +42,82 @@ Surface surfaceOver(Bitmap& bitmap) {
                                                       bitmap.width * BYTES_PER_PIXEL, SDL_PIXELFORMAT_RGBA32));
 }
 
+void premultiply(void* pixels, int count) {
+    convertColors({static_cast<std::uint8_t*>(pixels), static_cast<std::size_t>(count) * BYTES_PER_PIXEL},
+                  [](unsigned color, unsigned alpha) { return (color * alpha + OPAQUE / 2) / OPAQUE; });
+}
+
+bool isPalettePng(std::string_view file) {
+    constexpr std::size_t COLOR_TYPE_AT = 25;
+    return file.starts_with("\x89PNG") && file.size() > COLOR_TYPE_AT && file[COLOR_TYPE_AT] == PNG_COLOR_TYPE_PALETTE;
+}
+
+/// SDL2_image would widen a palette with translucent colours to four bytes a pixel.
+Surface decodeWithPalette(std::string_view file, PictureSize size) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const Handle<png_image, png_image_free> cleanUp(&png);
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 8, SDL_PIXELFORMAT_INDEX8));
+    if (!surface || !png_image_begin_read_from_memory(&png, file.data(), file.size()) ||
+        std::cmp_not_equal(png.width, size.width) || std::cmp_not_equal(png.height, size.height)) {
+        return nullptr;
+    }
+    png.format = PNG_FORMAT_RGBA_COLORMAP;
+    std::array<SDL_Color, 256> colors{};
+    if (!png_image_finish_read(&png, nullptr, surface->pixels, surface->pitch, colors.data())) {
+        return nullptr;
+    }
+    premultiply(colors.data(), colors.size());
+    SDL_SetPaletteColors(surface->format->palette, colors.data(), 0, colors.size());
+    return surface;
+}
+
+Surface decodeTrueColor(std::string_view file) {
+    startCodecs();
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
+    if (!surface || (surface->format->Amask == 0 && !SDL_HasColorKey(surface.get()))) {
+        return surface;
+    }
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (surface) {
+        premultiply(surface->pixels, surface->w * surface->h);
+    }
+    return surface;
+}
+
 } // namespace
 
-std::optional<Bitmap> decodeBitmap(std::string_view file) {
+std::optional<DecodedPicture> DecodedPicture::of(std::string_view file) {
     const auto size = measurePicture(file);
     if (!size) {
         return std::nullopt;
     }
-    startCodecs();
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
-    if (!decoded || decoded->w != size->width || decoded->h != size->height) {
+    Surface surface = isPalettePng(file) ? decodeWithPalette(file, *size) : decodeTrueColor(file);
+    if (!surface || surface->w != size->width || surface->h != size->height) {
         return std::nullopt;
     }
+    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+    return DecodedPicture(std::move(surface));
+}
 
-    Bitmap bitmap{size->width, size->height, std::vector<std::uint8_t>(size->width * size->height * BYTES_PER_PIXEL)};
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(bitmap).get(), nullptr) != 0) {
+PictureSize DecodedPicture::size() const {
+    return {_surface->w, _surface->h};
+}
+
+void DecodedPicture::copyRows(int top, Bitmap& rows) const {
+    const SDL_Rect wanted{0, top, rows.width, rows.height};
+    SDL_BlitSurface(_surface.get(), &wanted, surfaceOver(rows).get(), nullptr);
+}
+
+std::optional<Bitmap> decodeBitmap(std::string_view file) {
+    const auto picture = DecodedPicture::of(file);
+    if (!picture) {
         return std::nullopt;
     }
-    convertColors(bitmap.pixels, [](unsigned color, unsigned alpha) { return (color * alpha + OPAQUE / 2) / OPAQUE; });
+    const auto [width, height] = picture->size();
+    Bitmap bitmap{width, height, std::vector<std::uint8_t>(width * height * BYTES_PER_PIXEL)};
+    picture->copyRows(0, bitmap);
     return bitmap;
 }
 

@@ -90,7 +90,11 @@ CurlHttpClient::CurlHttpClient(std::string filesRoot) : _filesRoot(std::move(fil
 
 std::unique_ptr<HttpTransfer> CurlHttpClient::send(const HttpRequest& request, Completion onDone) {
     if (Url::isWeb(request.url)) {
-        return std::make_unique<Transfer>(_transfers.get(), request, std::move(onDone));
+        auto transfer = std::make_unique<Transfer>(_transfers.get(), request, std::move(onDone));
+        // Left to the next poll, the request would wait for the frame to be drawn.
+        int remaining = 0;
+        curl_multi_perform(_transfers.get(), &remaining);
+        return transfer;
     }
     onDone(readLocalFile(_filesRoot, request));
     return nullptr;

@@ -1,0 +1,23 @@
+/// The measurements. Each gives the figures that one run of the game yields; what it leaves out is said beside its code.
+#pragma once
+
+namespace vuzido::bench {
+
+struct BusiestFrame {
+    double cpuMs = 0;
+    int drawCalls = 0;
+};
+
+struct LevelHeap {
+    double megabytes = 0;
+    double growthPercent = 0;
+};
+
+BusiestFrame measureBusiestFrame();
+double measureAimAllocations();
+double measureSlowestPopupMs();
+double measureLaunchMs();
+LevelHeap measureLevelHeap();
+double measureFirstLoadMegabytes();
+
+} // namespace vuzido::bench

@@ -1,0 +1,99 @@
+/// Measures speed and memory, and holds each figure against its budget.
+
+#include "Figures.h"
+#include "Measuring.h"
+
+#include "platform/runtime/Strings.h"
+
+#include <CLI/CLI.hpp>
+
+namespace vuzido::bench {
+
+namespace {
+
+/// A measurement that yields two figures is made only once.
+template <auto measure>
+const auto& once() {
+    static const auto result = measure();
+    return result;
+}
+
+struct Figure {
+    const char* name;
+    const char* meaning;
+    double budget;
+    int decimals;
+    double (*measure)();
+};
+
+constexpr Figure FIGURES[] = {
+    {"frame_cpu_ms", "the busiest frame of a 40-bubble pop on a full board, without the GL driver", 0.5, 3,
+     [] { return once<measureBusiestFrame>().cpuMs; }},
+    {"frame_draw_calls", "the most in any frame of that pop", 16, 0,
+     [] { return 1.0 * once<measureBusiestFrame>().drawCalls; }},
+    {"aim_frame_allocations", "heap allocations in a frame of steady aiming", 0, 0, measureAimAllocations},
+    {"popup_open_ms", "the slowest popup, from its opening to its first frame, without the GL driver", 16, 1,
+     measureSlowestPopupMs},
+    {"launch_to_home_ms", "a first start on the desktop until home opens, the embedded server included", 600, 0,
+     measureLaunchMs},
+    {"heap_level_mb", "the game's own heap in the heaviest of 200 levels, without textures", 25, 1,
+     [] { return once<measureLevelHeap>().megabytes; }},
+    {"heap_growth_percent", "from the 10th to the 200th level played, through the map", 1, 2,
+     [] { return once<measureLevelHeap>().growthPercent; }},
+    {"web_first_load_mb", "what a browser transfers before home is shown, music aside", 6, 2,
+     measureFirstLoadMegabytes},
+};
+
+std::string describeFigures() {
+    std::string text = "Figures, and their budgets:\n";
+    for (const Figure& figure : FIGURES) {
+        text += fmt::format("  {:<22}{:>4}  {}\n", figure.name, figure.budget, figure.meaning);
+    }
+    return text + "Times are medians, and a megabyte is a million bytes. A figure over its budget fails the run.";
+}
+
+bool report(const Figure& figure) {
+    try {
+        const double value = figure.measure();
+        fmt::print("{} {:.{}f}\n", figure.name, value, figure.decimals);
+        std::fflush(stdout);
+        if (value > figure.budget) {
+            fmt::print(stderr, "bench: {} is over its budget of {}\n", figure.name, figure.budget);
+        }
+        return value <= figure.budget;
+    } catch (const std::exception& problem) {
+        fmt::print(stderr, "bench: cannot measure {}: {}\n", figure.name, problem.what());
+        return false;
+    }
+}
+
+int run(const std::string& only) {
+    int wanted = 0;
+    int held = 0;
+    for (const Figure& figure : FIGURES) {
+        if (contains(figure.name, only)) {
+            ++wanted;
+            held += report(figure) ? 1 : 0;
+        }
+    }
+    if (wanted == 0) {
+        fmt::print(stderr, "bench: no figure's name holds \"{}\"\n", only);
+    }
+    return wanted > 0 && held == wanted ? 0 : 1;
+}
+
+} // namespace
+
+} // namespace vuzido::bench
+
+int main(int argc, char** argv) {
+    std::string only;
+    CLI::App app("Measures speed and memory, and prints one \"name value\" line for each figure.", "bench");
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return fmt::format("bench: {}\n", error.what()); });
+    app.add_option("--only", only, "Only the figures whose name holds this text");
+    app.add_flag("--verbose", vuzido::bench::verbose, "Also list each frame, popup, launch, level and file");
+    app.footer(vuzido::bench::describeFigures());
+    CLI11_PARSE(app, argc, argv);
+    return vuzido::bench::run(only);
+}
