@@ -142,6 +142,10 @@ TEST_F(ShippedLevels, LetEveryObstacleFall) {
             for (const int other : neighbors(level.data, cell)) {
                 EXPECT_NE(level.data[other], FIXED) << name << " has an obstacle on an anchor";
             }
+            // Held up from below, it could end as the highest bubble, and the highest row never falls.
+            const std::string_view below = std::string_view(level.data).substr(cell - cell % COLUMNS);
+            EXPECT_GE(below.find(FIXED), std::size_t{(STARTING_ROWS + 1) * COLUMNS})
+                << name << " has an obstacle over an anchor";
         }
     }
 }

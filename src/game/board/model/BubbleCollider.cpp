@@ -37,10 +37,11 @@ bool probe(const DiamondGrid& grid, std::span<const Point> positions, Take take)
 bool BubbleCollider::check(std::span<const Point> positions) const {
     const int ceilingRow = std::max(_grid.ceilingRow(), 0);
     for (std::size_t i = 0; i < positions.size(); ++i) {
-        if (_grid.pixelToGrid(positions[i]).y <= ceilingRow) {
+        const Cell under = _grid.pixelToGrid(positions[i]);
+        if (under.y <= ceilingRow) {
             return fixOnTop;
         }
-        if (hitsBubble(positions.first(i + 1))) {
+        if (hitsBubble(positions.first(i + 1), under)) {
             return true;
         }
     }
@@ -57,8 +58,9 @@ Cells BubbleCollider::probedCells(std::span<const Point> positions) const {
     return cells;
 }
 
-/// At the end of `path`. Distance is the cheaper test, so the ring is only probed for a bubble that is near enough.
-bool BubbleCollider::hitsBubble(std::span<const Point> path) const {
+/// At the end of `path`, which lies in the cell `under`. Distance is the cheaper test, so the ring is only probed for a
+/// bubble that is near enough.
+bool BubbleCollider::hitsBubble(std::span<const Point> path, Cell under) const {
     const Point ball = path.back();
     const double reach = Config::CELL_SIZE - 2 * Config::BALL_SYMPATHY;
     const auto isHit = [&](Cell cell) {
@@ -70,7 +72,6 @@ bool BubbleCollider::hitsBubble(std::span<const Point> path) const {
                probe(_grid, path, [cell](Cell probed) { return probed == cell; });
     };
 
-    const Cell under = _grid.pixelToGrid(ball);
     for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
             if (isHit(under + Cell{dx, dy})) {

@@ -20,7 +20,7 @@ public:
     bool fixOnTop;
 
 private:
-    bool hitsBubble(std::span<const Point> path) const;
+    bool hitsBubble(std::span<const Point> path, Cell under) const;
 
     const DiamondGrid& _grid;
 };

@@ -17,7 +17,7 @@ constexpr double MAX_SPEED = 200;
 
 void BubbleMover::launch(Point from, double angle) {
     _position = from;
-    _direction = angle;
+    turnTo(angle);
     _historySize = 0;
 }
 
@@ -34,19 +34,23 @@ int BubbleMover::step() {
     // Every sub-step is measured from the frame's start, also those after a rebound.
     for (double distance = 0; distance <= speed && _historySize < _history.size();) {
         distance += Config::COLLIDER_STEP;
-        offset = Point{std::cos(_direction), std::sin(_direction)} * distance;
+        offset = _heading * distance;
         const Point reached = _position + offset;
         _history[_historySize++] = {std::clamp(reached.x, leftmost, rightmost), reached.y};
 
         // On a large screen the ball can begin a frame inside a wall; on its way out it must not count again.
         if ((reached.x < leftmost && offset.x < 0) || (reached.x > rightmost && offset.x > 0)) {
             offset.x = -offset.x;
-            _direction = std::atan2(offset.y, offset.x);
+            turnTo(std::atan2(offset.y, offset.x));
             ++rebounds;
         }
     }
     _position = _position + offset * ST::asw(1);
     return rebounds;
+}
+
+void BubbleMover::turnTo(double angle) {
+    _heading = {std::cos(angle), std::sin(angle)};
 }
 
 void BubbleMover::back(const DiamondGrid& grid) {

@@ -24,8 +24,11 @@ private:
     /// A sub-step is at least a quarter of the speed, and the last one goes beyond the speed.
     static constexpr std::size_t MAX_SUB_STEPS = 5;
 
+    void turnTo(double angle);
+
     Point _position;
-    double _direction = 0;
+    /// Of length 1.
+    Point _heading{1, 0};
     std::array<Point, MAX_SUB_STEPS + 1> _history;
     std::size_t _historySize = 0;
 };
