@@ -33,7 +33,7 @@ const BOARD = { left: 130, top: 134, cell: 51.3 };
 
 const MOUNTAIN = 10;
 
-// A program takes its input at its next step, and only then gives a field the browser's focus.
+// A program takes a click at its next step, and only then shows what the next one is meant for.
 const nextFrames = (page) =>
   page.evaluate(async () => {
     for (let frame = 0; frame < 4; frame++) await new Promise(requestAnimationFrame);
@@ -42,17 +42,17 @@ const nextFrames = (page) =>
 async function openTool(t, address, stage) {
   const tool = await openPage(t, `${address}?dev=true`, { viewport: LAPTOP, stage });
   await tool.page.locator("[role=status]").waitFor({ state: "detached" });
-  const thenWait = (action) => async (what) => {
-    await action(what);
+  async function click(place) {
+    await tool.tap(...place);
     await nextFrames(tool.page);
-  };
-  const click = thenWait((place) => tool.tap(...place));
+  }
+  // Without a wait: typing that follows at once on a click or on Tab must not be lost.
   async function fill(place, text) {
-    await click(place);
+    await tool.tap(...place);
     await tool.press("Control+a");
     await tool.page.keyboard.insertText(text);
   }
-  return { ...tool, click, fill, press: thenWait(tool.press) };
+  return { ...tool, click, fill };
 }
 
 async function openEditor(t, server) {

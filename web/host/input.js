@@ -27,6 +27,7 @@ export function forwardInput(engine, TouchPhase, surface, textEntry) {
     canvas.setPointerCapture(event.pointerId);
     if (!textEntry.active) canvas.focus({ preventScroll: true });
     send(event, TouchPhase.Began);
+    if (engine.takesTextAt(surface.locate(event))) engine.deliverInput(); // Typing may begin before the next frame.
   });
   on("pointermove", (event) => {
     if (pressed.has(event.pointerId)) send(event, TouchPhase.Moved);

@@ -90,6 +90,7 @@ export class TextEntry {
     if (FORWARDED_KEYS.has(event.key) && !breaksLine && !event.isComposing) {
       event.preventDefault();
       this.#engine.key(down, strokeOf(event));
+      this.#engine.deliverInput(); // The key may move the focus, and the next letter must find it moved.
     }
   }
 

@@ -94,6 +94,12 @@ void Engine::replaceText(const TextState& state) {
     post(state);
 }
 
+void Engine::deliverInput() {
+    if (_runtime.running()) {
+        InputRouter::getInstance().flush();
+    }
+}
+
 bool Engine::takesTextAt(Point position) const {
     return InputRouter::takesText(Stage::getInstance().hitTest(toStage(position)));
 }

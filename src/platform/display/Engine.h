@@ -56,6 +56,8 @@ public:
     /// For a host that edits in a field of its own: the focused control's whole new state. Such a host sends no
     /// typeText(), and of the keys pressed in its field only Tab, Enter and Escape.
     void replaceText(const TextState& state);
+    /// Input waits for the next step. A host that does the editing itself cannot wait to learn where the focus goes.
+    void deliverInput();
     /// Whether a touch there would focus a text control. Phones raise their keyboard only from inside a gesture.
     bool takesTextAt(Point position) const;
 

@@ -62,6 +62,12 @@ void InputRouter::post(Input input) {
     }
 }
 
+void InputRouter::flush() {
+    while (!_queue.empty()) {
+        step();
+    }
+}
+
 void InputRouter::cancelAll() {
     _queue.clear();
     for (const Pointer& known : _pointers) {

@@ -30,6 +30,8 @@ public:
     static InputRouter& getInstance();
 
     void post(Input input);
+    /// Delivers all that is queued without waiting for the next step. Not for use inside one.
+    void flush();
     /// Cancels every touch in progress.
     void cancelAll();
     void capture(int id, DisplayObject& newTarget);

@@ -58,6 +58,7 @@ EMSCRIPTEN_BINDINGS(engine) {
         .function("wheel", &Engine::wheel)
         .function("key", &Engine::key)
         .function("replaceText", &Engine::replaceText)
+        .function("deliverInput", &Engine::deliverInput)
         .function("takesTextAt", &Engine::takesTextAt);
     emscripten::function(
         "engine", +[] { return &engine(); }, allow_raw_pointers());
