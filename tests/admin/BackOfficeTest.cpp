@@ -84,6 +84,9 @@ TEST_F(BackOfficeTest, EveryWaitEndsInAMessageOrTheNextScreen) {
     host.http().intercept = [](const HttpRequest&) { return ScriptedHttp::Reply{{200, R"({"error":"Not now"})"}}; };
     click("LOGOUT");
     click("Not now");
+    host.http().intercept = [](const HttpRequest&) { return ScriptedHttp::Reply{{200, "false"}}; };
+    click("LOGOUT");
+    click("Fail to connect, retry later...");
     host.http().intercept = nullptr;
     click("LOGOUT");
     EXPECT_TRUE(shows("LOGIN"));

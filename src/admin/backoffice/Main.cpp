@@ -145,14 +145,21 @@ void Main::_onLogout() {
 
 void Main::_await(std::function<void(const Json&)> onAnswer) {
     _popup->show("Please Wait...", true);
-    Server::getInstance().expectAnswer(*this, std::move(onAnswer),
-                                       [this] { _popup->show("Fail to connect, retry later..."); });
+    const auto onFailure = [this] { _popup->show("Fail to connect, retry later..."); };
+    const auto onAnyAnswer = [onFailure, onAnswer = std::move(onAnswer)](const Json& answer) {
+        // It has no `error`, but must not pass for a success.
+        if (!answer.isObject())
+            return onFailure();
+        onAnswer(answer);
+    };
+    Server::getInstance().expectAnswer(*this, onAnyAnswer, onFailure);
 }
 
 bool Main::_isRefusal(const Json& answer) {
-    if (answer.has("error"))
-        _popup->show(answer["error"].text());
-    return answer.has("error");
+    const Json refusal = answer["error"];
+    if (refusal.truthy())
+        _popup->show(refusal.text());
+    return refusal.truthy();
 }
 
 } // namespace vuzido::admin

@@ -33,7 +33,7 @@ private:
     void _onSave();
     void _onLogout();
 
-    /// Shows the wait for the next request. A failure is shown; `onAnswer` gets any answer, a refusal too.
+    /// Shows the wait for the next request. A failure is shown; `onAnswer` gets any answer object, a refusal too.
     void _await(std::function<void(const Json&)> onAnswer);
     /// Shows the answer's error, if it has one.
     bool _isRefusal(const Json& answer);
