@@ -2,7 +2,10 @@
 
 /// A weekly prize, as the member's profile lists it.
 
+#include "game/data/Pops.h"
+
 #include <string>
+#include <string_view>
 
 namespace vuzido {
 
@@ -19,6 +22,13 @@ struct PrizeVO final {
     std::string imageURL;
     /// The friend that a matching prize came from; empty for a plain prize.
     std::string from;
+
+    /// The id of the popup that shows it; empty for a type that the game does not know.
+    std::string_view popup() const {
+        if (type == GEMS)
+            return Pops::PRIZE;
+        return type == PHYSICAL ? std::string_view(Pops::PHYSICAL_PRIZE) : std::string_view();
+    }
 };
 
 } // namespace vuzido

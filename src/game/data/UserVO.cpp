@@ -30,6 +30,13 @@ void UserVO::markNotified(double prizeId) {
     }
 }
 
+void UserVO::creditPrize(double prizeId, double amount) {
+    if (amount == 0 || std::count(creditedPrizes.begin(), creditedPrizes.end(), prizeId) > 0)
+        return;
+    creditedPrizes.push_back(prizeId);
+    addGems(amount);
+}
+
 void UserVO::clear() {
     *this = UserVO{
         .email = email,

@@ -58,6 +58,9 @@ struct UserVO final {
     /// Shop item ids, one entry for each unit owned. A stored document may hold ids that the shop does not know.
     std::vector<int> inventory;
     std::vector<PrizeVO> prizes;
+    /// The ids of the prizes that `gems` includes. They are stored with the gems, because a server that missed the save
+    /// announces a prize again, and the next start may load a copy from the device that has its gems already.
+    std::vector<double> creditedPrizes;
 
     bool guest() const { return sessionID.empty(); }
     std::string referrersPublicName() const;
@@ -69,6 +72,8 @@ struct UserVO final {
     void addGems(double amount);
     /// Marks every prize with this id as announced.
     void markNotified(double prizeId);
+    /// Adds a prize's gems, unless that has been done before.
+    void creditPrize(double prizeId, double amount);
 
     /// Forgets the account at log-out.
     void clear();

@@ -16,7 +16,7 @@ void PictureCache::fetch(Key key, const std::string& standIn) {
     const std::string own = User::getAvatarURL(key.referer, key.round);
     const std::string& address = own.empty() ? standIn : own;
     log("TRY LOAD AVATAR : {}, referer ? {}", address, key.referer);
-    // A profile may name a picture on the web, but never a file of this machine.
+    // A profile may name a picture on the web, but never a local file.
     if (own.empty() || Url::isWeb(own)) {
         loadPicture(_fetches, address, [this, key](const Texture& picture) { store(key, picture); });
     } else {

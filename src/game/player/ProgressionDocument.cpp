@@ -40,6 +40,14 @@ std::string writeDaily(const UserVO& record) {
                        record.dailyCheckinDone, CommaList::write(record.dailyPrizes), record.dailyPrizesDone);
 }
 
+/// Only the document of a player who has won gems has this element.
+std::string writeCreditedPrizes(const std::vector<double>& ids) {
+    std::vector<std::string> texts;
+    for (const double id : ids)
+        texts.push_back(numberToString(id));
+    return ids.empty() ? "" : fmt::format("<credited_prizes>{}</credited_prizes>", join(texts, ","));
+}
+
 // Reading
 
 std::string textAt(XmlNode parent, const char* path) {
@@ -90,6 +98,15 @@ int readGems(XmlNode root, const std::vector<XmlNode>& characters) {
     return toInt(purses != 0 ? purses : numberAt(root, "ge"));
 }
 
+std::vector<double> readCreditedPrizes(XmlNode root) {
+    std::vector<double> ids;
+    for (const std::string& text : split(textAt(root, "credited_prizes"), ',')) {
+        if (const auto id = parseNumber(text))
+            ids.push_back(*id);
+    }
+    return ids;
+}
+
 void readDaily(XmlNode element, UserVO& record) {
     record.daysInARow = countAt(element, "days");
     record.currentDay = countAt(element, "current_day");
@@ -109,6 +126,7 @@ std::string write(const Progress& progress, const UserVO& record) {
     content += writeDaily(record);
     content += fmt::format("<reference_time>{}</reference_time>", numberToString(record.referenceTime));
     content += fmt::format("<inventory>{}</inventory>", CommaList::write(record.inventory));
+    content += writeCreditedPrizes(record.creditedPrizes);
     content += ProgressionMarkup::gems(std::to_string(record.gems));
     content += fmt::format("<total_stars>{}</total_stars>", progress.totalStars());
     return ProgressionMarkup::player(content);
@@ -124,6 +142,7 @@ void read(XmlNode root, Progress& progress, UserVO& record) {
     progress.tutorial = readTutorial(root.child("tt"));
 
     record.gems = readGems(root, characters);
+    record.creditedPrizes = readCreditedPrizes(root);
     readDaily(root.child("daily"), record);
     record.referenceTime = numberAt(root, "reference_time");
     record.inventory = CommaList::read(textAt(root, "inventory"));

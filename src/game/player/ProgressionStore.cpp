@@ -49,6 +49,7 @@ void load(std::string_view serverCopy, Progress& progress, UserVO& record) {
 void startAfresh(Progress& progress, UserVO& record) {
     progress = Progress();
     record.gems = 0;
+    record.creditedPrizes.clear();
 }
 
 void keep(const std::string& document, const UserVO& record) {

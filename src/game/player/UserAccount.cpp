@@ -127,8 +127,8 @@ bool User::checkPrizes() {
         if (prize.notified)
             continue;
         popups.close();
-        if (prize.type == PrizeVO::PHYSICAL || prize.type == PrizeVO::GEMS) {
-            popups.open(prize.type == PrizeVO::GEMS ? Pops::PRIZE : Pops::PHYSICAL_PRIZE, PrizeParams{prize});
+        if (!prize.popup().empty()) {
+            popups.open(prize.popup(), PrizeParams{prize});
             return true;
         }
     }

@@ -1,10 +1,9 @@
 #include "game/shell/GenericPopup.h"
 
-#include "game/data/Colors.h"
 #include "game/shell/Atlas.h"
+#include "game/shell/Box.h"
 #include "game/shell/CrossButton.h"
 #include "game/shell/Layout.h"
-#include "game/shell/PopupUtils.h"
 #include "game/shell/TextUtils.h"
 #include "platform/runtime/Runtime.h"
 
@@ -13,7 +12,6 @@ namespace vuzido {
 namespace {
 
 constexpr Point BOX{554.5, 670.5};
-constexpr double BOX_ALPHA = 0.92, BOX_CORNER = 64;
 constexpr double TEXT_SIZE = 42, TEXT_HEIGHT = 300, TEXT_MARGIN = 22, TEXT_ABOVE_BOTTOM = 65;
 constexpr double PENGUIN_ABOVE_TOP = 30;
 constexpr double CROSS_INSET = 50;
@@ -28,8 +26,7 @@ GenericPopup& GenericPopup::getInstance() {
 void GenericPopup::show(std::string_view message, const std::vector<Choice>& buttons, Callback callback) {
     dispose();
     Layout::backdrop(*this, Atlas::getCommonBackground("island_background"));
-    const auto panel = addChild(
-        PopupUtils::build(asw(BOX.x), asw(BOX.y), Colors::LIGHT_BLUE, Colors::DARK_BLUE, BOX_ALPHA, asw(BOX_CORNER)));
+    const auto panel = addChild(Box::fitted(BOX, Box::SKY));
     Layout::align(*panel, Anchor::CENTER, ST::screen());
     const Rect box = panel->bounds();
 

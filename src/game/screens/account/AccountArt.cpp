@@ -21,10 +21,4 @@ void gemOffer(Card& card, Point center, int amount, double size) {
     }
 }
 
-void name(Card& card, const Rect& area, std::string_view text, double size) {
-    constexpr Rgb SKY_BLUE = 0x8FDCFF;
-    card.text(area, text, size, SKY_BLUE,
-              {BevelFilter{.distance = 1.5}, GlowFilter{.color = Colors::DARK_BLUE, .blur = 8, .strength = 50}});
-}
-
 } // namespace vuzido::AccountArt

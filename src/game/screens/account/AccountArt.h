@@ -12,7 +12,5 @@ inline constexpr Point PORTRAIT{-46, 140};
 void logo(Card& card, double cardWidth);
 /// "250 Gems!" between two gems.
 void gemOffer(Card& card, Point center, int amount, double size);
-/// Somebody's name, light blue in a dark outline.
-void name(Card& card, const Rect& area, std::string_view text, double size);
 
 } // namespace vuzido::AccountArt

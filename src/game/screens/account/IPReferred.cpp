@@ -25,7 +25,7 @@ void showReferrer(Card& card) {
 }
 
 void showGift(Card& card) {
-    AccountArt::name(card, {COLUMN, 124, COLUMN_WIDTH, 70}, User::userVo().referrersPublicName(), 55);
+    card.personsName({COLUMN, 124, COLUMN_WIDTH, 70}, User::userVo().referrersPublicName(), 55);
     card.text({COLUMN, 192, COLUMN_WIDTH, 42}, "has just sent you", 30, BLACK);
     card.text({COLUMN, 234, COLUMN_WIDTH, 62}, fmt::format("{} Gems", Rewards::BONUS_CODE_GEMS), 48, WHITE,
               {BevelFilter{.distance = 3, .angle = -90, .highlightColor = GOLD},
@@ -44,7 +44,7 @@ IPReferred::IPReferred() {
 void IPReferred::construct() {
     AppPop::construct();
     Card& card = *content->add<Card>(BOX);
-    card.frame(Colors::LIGHT_BLUE, Colors::DARK_BLUE);
+    card.frame(Box::SKY);
     _addBrust({}, card.underlayAt(CHEST));
     card.picture("Congratulation", {BOX.x / 2, 70});
     showReferrer(card);

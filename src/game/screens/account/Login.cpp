@@ -53,7 +53,7 @@ void showGiftOffer(Card& card, double top) {
 void showAccount(Card& card, double top) {
     // A member registered by device has no e-mail address.
     const UserVO& player = User::userVo();
-    AccountArt::name(card, {30, top + 36, 510, 60}, "You are logged in as", 40);
+    card.personsName({30, top + 36, 510, 60}, "You are logged in as", 40);
     card.text({30, top + 100, 510, 50}, player.email.empty() ? player.username : player.email, 34, Colors::DARK_BLUE);
     if (!User::loggedIn()) {
         card.picture("Small_Ruby", {MIDDLE, top + 186});
@@ -95,7 +95,7 @@ void Login::construct() {
 
 void Login::addForm() {
     Card& card = *content->add<Card>(Point{WIDTH, FORM_HEIGHT}, -FORM_RAISED);
-    card.frame(WHITE, Colors::DARK_BLUE);
+    card.frame(Box::PLAIN);
     AccountArt::logo(card, WIDTH);
     card.picture("titles/Login_Text", {MIDDLE, 114});
     _username = addField(card, {"username", "Username: ", {45, 184, 480, 56}});
@@ -105,7 +105,7 @@ void Login::addForm() {
 }
 
 void Login::addReferralBox(Card& card, double top, double height) {
-    card.frame(WHITE, Colors::DARK_BLUE);
+    card.frame(Box::PLAIN);
     if (!User::bonusCode().empty() && !User::loggedIn()) {
         showGiftReceived(card, top);
     } else if (User::userVo().guest()) {

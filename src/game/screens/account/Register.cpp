@@ -29,7 +29,7 @@ void showOffer(Card& card) {
 void Register::construct() {
     AppPop::construct();
     Card& card = *content->add<Card>(BOX, LOWERED);
-    card.frame(WHITE, Colors::DARK_BLUE);
+    card.frame(Box::PLAIN);
     AccountArt::logo(card, BOX.x);
     showOffer(card);
 

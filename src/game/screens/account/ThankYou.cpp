@@ -18,7 +18,7 @@ constexpr Point CONTINUE{BOX.x - 140, BOX.y + 64};
 
 void showGreeting(Card& card) {
     card.text({COLUMN, 170, COLUMN_WIDTH, 116}, "Welcome to\nVuzido Gallant!\nMy name is", 30, BLACK);
-    AccountArt::name(card, {COLUMN, 286, COLUMN_WIDTH, 57}, toUpper(User::userVo().referrersPublicName()), 35);
+    card.personsName({COLUMN, 286, COLUMN_WIDTH, 57}, toUpper(User::userVo().referrersPublicName()), 35);
     card.text({COLUMN, 346, COLUMN_WIDTH, 104}, "and I will be giving you\na number of Gifts throughout\nyour Journey!",
               30, BLACK);
 }
@@ -41,7 +41,7 @@ void ThankYou::construct() {
     AppPop::construct();
     _fireworks();
     Card& card = *content->add<Card>(BOX);
-    card.frame(Colors::LIGHT_YELLOW, Colors::MEDIUM_ORANGE);
+    card.frame(Box::CREAM);
     card.picture("titles/Thank_You_for_Registering_Title", {BOX.x / 2, 86});
     card.underlayAt(AccountArt::PORTRAIT).add<RefererPortrait>();
     showGreeting(card);

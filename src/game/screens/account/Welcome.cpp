@@ -19,7 +19,7 @@ void showGift(Card& card) {
     card.text({COLUMN, 356, COLUMN_WIDTH, 44}, "Here's a gift of", 32, BLACK);
     card.text({COLUMN, 400, COLUMN_WIDTH, 52}, "5 Social Points", 38, Colors::MEDIUM_ORANGE);
     card.text({COLUMN, 452, COLUMN_WIDTH, 44}, "from", 32, BLACK);
-    AccountArt::name(card, {COLUMN, 496, COLUMN_WIDTH, 64}, "Odeline", 48);
+    card.personsName({COLUMN, 496, COLUMN_WIDTH, 64}, "Odeline", 48);
     card.text({COLUMN, 564, COLUMN_WIDTH, 84}, "for playing\nthe game today!", 32, BLACK);
 }
 
@@ -28,7 +28,7 @@ void showGift(Card& card) {
 void Welcome::construct() {
     AppPop::construct();
     Card& card = *content->add<Card>(BOX);
-    card.frame(Colors::LIGHT_YELLOW, Colors::MEDIUM_ORANGE);
+    card.frame(Box::CREAM);
     card.picture("welcome/WelcomeBack_Text", {BOX.x / 2, 74});
     card.underlayAt(AccountArt::PORTRAIT).add<RefererPortrait>();
     showGift(card);

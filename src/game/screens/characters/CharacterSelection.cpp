@@ -17,14 +17,7 @@ namespace {
 
 constexpr double HEADING_SCALE = 0.9, HEADING_GAP = 16;
 constexpr double CARDS_TOP = 150, CARDS_MARGINS = 160;
-constexpr double ENTRY_STAGGER = 0.3, ENTRY_SECONDS = 1;
-
-void springIn(DisplayObject& card, double delay) {
-    tween(card, ENTRY_SECONDS).delay(delay).scale(card, card.scaleX).ease(Ease::OutElastic);
-    card.setScale(card.scaleX / 2);
-    card.visible = false;
-    setTimeout(card, delay * 1000, [&card] { card.visible = true; });
-}
+constexpr double ENTRY_STAGGER = 0.3;
 
 void choose(int character) {
     Menu::playClick();
@@ -55,7 +48,7 @@ void CharacterSelection::construct() {
         Scale::basedOnHeight(*card);
         card->setPosition(ah() / 2, asw(CARDS_TOP) + (character + 0.5) * pitch);
         card->addEventListener(Event::TRIGGERED, *this, [character] { choose(character); });
-        springIn(*card, character * ENTRY_STAGGER);
+        Menu::springIn(*card, character * ENTRY_STAGGER, card->scaleX / 2);
     }
 }
 

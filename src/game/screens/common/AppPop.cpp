@@ -94,8 +94,7 @@ void AppPop::_addSharingButton(ShareTopic topic) {
     }
     const auto button = Layout::button(*this, "buttons/Share_Button", *this, [this, topic = std::move(topic)] {
         if (_sharing) {
-            _sharing->removeFromParent();
-            _sharing->dispose();
+            _sharing->removeFromParent(true);
         }
         _sharing = add<SharingPopup>(topic);
     });

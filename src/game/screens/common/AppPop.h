@@ -42,7 +42,7 @@ protected:
 
     /// A popup background of the common group; empty for none.
     std::string _backgroundTexture;
-    /// The box, as a rule from PopupUtils::build; it is centred on the screen. Null for none.
+    /// The box, as a rule from Box::fitted; it is centred on the screen. Null for none.
     Ref<DisplayObject> _pop;
     Ref<Sprite> _flatContent;
     Ref<CurrencyBox> _currency;

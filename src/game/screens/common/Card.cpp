@@ -2,14 +2,14 @@
 
 #include "game/shell/Atlas.h"
 #include "game/shell/CrossButton.h"
-#include "game/shell/PopupUtils.h"
 #include "game/shell/TextUtils.h"
 
 namespace vuzido {
 namespace {
 
 constexpr double SIDE_MARGIN = 12;
-constexpr double FRAME_ALPHA = 0.97, FRAME_CORNER = 64;
+constexpr double LINE_MARGIN = 27, LINE_HEIGHT = 1.25;
+constexpr Rgb NAME_COLOR = 0x8FDCFF;
 constexpr Point CROSS_INSET{24, 20};
 
 } // namespace
@@ -23,9 +23,8 @@ Card::Card(Point size, double lowered) : _size(size), _underlay(add<Sprite>()), 
     setPosition(ST::screen().center() + (Point{0, lowered} - size * 0.5) * scaleX);
 }
 
-void Card::frame(Rgb fill, Rgb border) {
-    const auto box = PopupUtils::build(asw(_size.x), asw(_size.y), fill, border, FRAME_ALPHA, asw(FRAME_CORNER));
-    Layout::place(*underlayAt(_size * 0.5).addChild(box), Anchor::CENTER, {});
+void Card::frame(const Box::Look& look) {
+    Layout::place(*underlayAt(_size * 0.5).addChild(Box::build(_size, look)), Anchor::CENTER, {});
 }
 
 void Card::frame(std::string_view texture) {
@@ -47,6 +46,16 @@ Ref<TextField> Card::text(const Rect& area, std::string_view words, double size,
     TextFormat format = TextUtils::format(size, color, std::move(filters));
     format.wordWrap = false;
     return text(area, words, std::move(format));
+}
+
+void Card::line(double middle, std::string_view words, double size, Rgb color) {
+    const double height = static_cast<double>(std::count(words.begin(), words.end(), '\n') + 1) * size * LINE_HEIGHT;
+    text({LINE_MARGIN, middle - height / 2, _size.x - 2 * LINE_MARGIN, height}, words, size, color);
+}
+
+void Card::personsName(const Rect& area, std::string_view words, double size) {
+    text(area, words, size, NAME_COLOR,
+         {BevelFilter{.distance = 1.5}, GlowFilter{.color = Colors::DARK_BLUE, .blur = 8, .strength = 50}});
 }
 
 Ref<Button> Card::button(std::string_view texture, Point center, Callback onTriggered) {

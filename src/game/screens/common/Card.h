@@ -8,6 +8,7 @@
 /// Pictures and texts form one flattened layer that takes no touches; buttons and other children lie above it.
 #pragma once
 
+#include "game/shell/Box.h"
 #include "game/shell/Layout.h"
 
 namespace vuzido {
@@ -18,13 +19,17 @@ public:
     explicit Card(Point size, double lowered = 0);
 
     /// A background: a rounded, outlined box, or a picture stretched to the card's size.
-    void frame(Rgb fill, Rgb border);
+    void frame(const Box::Look& look);
     void frame(std::string_view texture);
 
     Ref<Image> picture(std::string_view texture, Point center, double scale = 1);
     Ref<TextField> text(const Rect& area, std::string_view words, TextFormat format);
     /// In the game's main face, centred and shrinking to fit.
     Ref<TextField> text(const Rect& area, std::string_view words, double size, Rgb color, TextFilters filters = {});
+    /// Across the whole card, with its middle at that height.
+    void line(double middle, std::string_view words, double size, Rgb color = BLACK);
+    /// Somebody's name, light blue in a dark outline.
+    void personsName(const Rect& area, std::string_view words, double size);
     Ref<Button> button(std::string_view texture, Point center, Callback onTriggered);
     /// In the top right corner.
     Ref<Button> cross(Callback onTriggered);

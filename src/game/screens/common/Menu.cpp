@@ -4,6 +4,7 @@
 #include "game/shell/Atlas.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/TextUtils.h"
+#include "platform/runtime/Clock.h"
 
 namespace vuzido::Menu {
 
@@ -22,6 +23,15 @@ Ref<Button> addBackButton(Sprite& page, Callback onBack) {
     });
     button->setPosition(1, 1);
     return button;
+}
+
+Tween& springIn(DisplayObject& object, double delay, double startScale) {
+    constexpr double SECONDS = 1;
+    const double scale = object.scaleX;
+    object.setScale(startScale);
+    object.visible = false;
+    setTimeout(object, delay * 1000, [&object] { object.visible = true; });
+    return tween(object, SECONDS).delay(delay).scale(object, scale).ease(Ease::OutElastic);
 }
 
 Ref<Image> addPicture(Sprite& parent, std::string_view name, Point center, double scale) {

@@ -7,6 +7,7 @@
 #include "game/screens/common/Menu.h"
 #include "game/shell/BuiltIn.h"
 #include "game/shell/PopManager.h"
+#include "platform/runtime/host/Host.h"
 
 namespace vuzido {
 
@@ -17,8 +18,8 @@ constexpr double WIDTH = 140, HEIGHT = 64, TEXT_SIZE = 20;
 void addTestPrize() {
     auto& prizes = User::userVo().prizes;
     const bool gems = prizes.size() % 2 == 0;
-    // Below zero, so that it is never taken for one of the server's.
-    prizes.push_back({.id = -1 - static_cast<double>(prizes.size()),
+    // Below zero, so that it is never taken for one of the server's, and unlike that of any earlier one.
+    prizes.push_back({.id = -host().device().epochMs(),
                       .prize = gems ? "250" : "Test prize",
                       .type = gems ? PrizeVO::GEMS : PrizeVO::PHYSICAL});
     User::checkPrizes();

@@ -26,7 +26,7 @@ namespace {
 constexpr double TUTORIAL_GAP = 5, CONNECT_GAP = 10, SHARE_GAP = 20, GIFT_MARGIN = 10;
 constexpr double DISCONNECT_SCALE = 0.8;
 constexpr double VERSION_WIDTH = 200, VERSION_HEIGHT = 50, VERSION_SIZE = 20;
-constexpr double ENTRY_STAGGER = 0.3, BOING_SECONDS = 1;
+constexpr double ENTRY_STAGGER = 0.3;
 constexpr double PLAY_CLICK_SOFTENING = 0.4;
 
 Ref<HoverButton> springy(std::string_view up, std::string_view down, std::string_view over) {
@@ -152,11 +152,8 @@ void Home::disconnect() {
 }
 
 void Home::boing(DisplayObject& button, double delay, double initScale) {
-    const double scale = button.scaleX;
-    button.visible = button.touchable = false;
-    button.setScale(initScale == -1 ? 2 * ST::scaleW() : initScale);
-    setTimeout(button, delay * 1000, [&button] { button.visible = true; });
-    tween(button, BOING_SECONDS).delay(delay).scale(button, scale).ease(Ease::OutElastic).onEnd(button, [&button] {
+    button.touchable = false;
+    Menu::springIn(button, delay, initScale == -1 ? 2 * ST::scaleW() : initScale).onEnd(button, [&button] {
         button.touchable = true;
     });
 }

@@ -3,6 +3,7 @@
 #include "game/data/Pages.h"
 #include "game/screens/common/Menu.h"
 #include "game/shell/Atlas.h"
+#include "game/shell/Box.h"
 #include "game/shell/DalloClip.h"
 #include "game/shell/PageManager.h"
 #include "game/shell/PopupUtils.h"
@@ -36,7 +37,7 @@ constexpr Entry ENTRIES[] = {
     {"special/Explosion_Bubble", "Explosion Bubble", "Destroys all bubbles touching the Explosion Bubble!"},
 };
 
-constexpr double BOX_WIDTH = 556, BOX_HEIGHT = 860, BOX_DROP = 50, BOX_ALPHA = 0.9, BOX_INSET = 20, TITLE_GAP = 10;
+constexpr double BOX_WIDTH = 556, BOX_HEIGHT = 860, BOX_DROP = 50, BOX_INSET = 20, TITLE_GAP = 10;
 constexpr double ROW_WIDTH = 502, ROW_PADDING = 16, ROW_GAP = 12;
 constexpr double CLIP_CENTER = 54, CLIP_SCALE = 1.4, CLIP_FPS = 5;
 constexpr double TEXT_LEFT = 106, TEXT_SIZE = 27;
@@ -70,8 +71,7 @@ void Tutorial::construct() {
     Menu::addBackdrop(*this, "character_background");
     const auto back = Menu::addBackButton(*this, [] { PageManager::getInstance().open(Pages::HOME); });
 
-    const auto box = addChild(PopupUtils::build(asw(BOX_WIDTH), asw(BOX_HEIGHT), Colors::LIGHT_YELLOW,
-                                                Colors::MEDIUM_ORANGE, BOX_ALPHA, asw(60)));
+    const auto box = addChild(Box::fitted({BOX_WIDTH, BOX_HEIGHT}, Box::CREAM));
     Layout::align(*box, Anchor::CENTER, ST::screen(), {0, asw(BOX_DROP)});
 
     const auto title = Layout::picture(*this, "tutorial for special bubbles");

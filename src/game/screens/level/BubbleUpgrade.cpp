@@ -37,7 +37,7 @@ constexpr double BUBBLE_ROOM = 240, BUBBLE_SCALE = 2, BUBBLE_FPS = 10;
 
 BubbleUpgrade::BubbleUpgrade() {
     _backgroundTexture = "island_background";
-    _pop = creamBox(569, 766);
+    _pop = Box::fitted({569, 766}, Box::CREAM);
 }
 
 void BubbleUpgrade::construct() {

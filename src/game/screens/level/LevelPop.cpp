@@ -7,7 +7,6 @@
 #include "game/player/User.h"
 #include "game/screens/common/Column.h"
 #include "game/shell/PageManager.h"
-#include "game/shell/PopupUtils.h"
 #include "game/shell/TextUtils.h"
 #include "platform/runtime/Strings.h"
 
@@ -16,32 +15,13 @@
 namespace vuzido {
 namespace {
 
-/// Solid enough for black text over a board or a picture.
-constexpr double BOX_ALPHA = 0.9;
-constexpr double BOX_CORNER = 60;
-/// Keeps the whole border on a narrow phone.
-constexpr double BOX_MARGIN = 10;
-
 /// Where the band of a ribbon has its middle, as a share of the picture's height.
 constexpr Anchor RIBBON_BAND{0.5, 0.37};
 constexpr double RIBBON_SCALE = 1.2;
 
 constexpr double GEMS_SIZE = 35, GEMS_TAIL_SIZE = 30, GEMS_GAP = 10;
 
-Ref<DisplayObject> box(double width, double height, Rgb fill, Rgb border) {
-    return PopupUtils::build(std::min(asw(width), ah() - 2 * asw(BOX_MARGIN)), asw(height), fill, border, BOX_ALPHA,
-                             asw(BOX_CORNER));
-}
-
 } // namespace
-
-Ref<DisplayObject> LevelPop::creamBox(double width, double height) {
-    return box(width, height, Colors::LIGHT_YELLOW, Colors::MEDIUM_ORANGE);
-}
-
-Ref<DisplayObject> LevelPop::whiteBox(double width, double height) {
-    return box(width, height, WHITE, Colors::DARK_BLUE);
-}
 
 Ref<Image> LevelPop::addHeader(std::string_view picture, double multiplier) {
     auto header = Layout::picture(*_flatContent, picture, multiplier);

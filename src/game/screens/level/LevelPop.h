@@ -1,7 +1,8 @@
-/// What the popups of a level share: their boxes, their headers, the hero, and the way out to the map.
+/// What the popups of a level share: their headers, the hero, and the way out to the map.
 #pragma once
 
 #include "game/screens/common/AppPop.h"
+#include "game/shell/Box.h"
 
 namespace vuzido {
 
@@ -10,10 +11,6 @@ class Column;
 
 class LevelPop : public AppPop {
 protected:
-    /// Sizes are design units.
-    static Ref<DisplayObject> creamBox(double width, double height);
-    static Ref<DisplayObject> whiteBox(double width, double height);
-
     /// A static picture across the top edge of the box.
     Ref<Image> addHeader(std::string_view picture, double multiplier = 1);
     /// The red ribbon as the header, with a picture of words on it.

@@ -13,7 +13,7 @@ constexpr double BUTTONS_TOP = 110, BUTTON_GAP = 40;
 } // namespace
 
 Pause::Pause() {
-    _pop = creamBox(500, 550);
+    _pop = Box::fitted({500, 550}, Box::CREAM);
 }
 
 void Pause::construct() {

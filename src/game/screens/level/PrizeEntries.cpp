@@ -10,7 +10,7 @@ namespace vuzido {
 
 PrizeEntries::PrizeEntries() {
     _backgroundTexture = "pirate_background";
-    _pop = whiteBox(554.5, 670.5);
+    _pop = Box::fitted({554.5, 670.5}, Box::PLAIN);
 }
 
 void PrizeEntries::construct() {

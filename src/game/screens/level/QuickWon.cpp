@@ -9,7 +9,7 @@
 namespace vuzido {
 
 QuickWon::QuickWon() {
-    _pop = whiteBox(500, 500);
+    _pop = Box::fitted({500, 500}, Box::PLAIN);
 }
 
 void QuickWon::construct() {

@@ -8,8 +8,8 @@
 #include "game/player/RefererPortrait.h"
 #include "game/player/User.h"
 #include "game/screens/common/Column.h"
+#include "game/screens/common/StarRow.h"
 #include "game/screens/level/Game.h"
-#include "game/screens/level/StarRow.h"
 #include "game/shell/SnowFlake.h"
 #include "game/shell/TextUtils.h"
 
@@ -35,7 +35,7 @@ constexpr char NEED_MORE_STARS[] =
 
 Result::Result() {
     _backgroundTexture = "island_background";
-    _pop = creamBox(569, 648.5);
+    _pop = Box::fitted({569, 648.5}, Box::CREAM);
 }
 
 void Result::construct() {
@@ -59,7 +59,9 @@ void Result::buildWin(const ResultParams& result) {
 
     Column column = addTitles("LEVEL CLEARED");
     content->add<RefererPortrait>(0.21, 0.31)->setPosition(_pop->bounds().topLeft() + PORTRAIT_PLACE * asw());
-    column.put(*content->add<StarRow>(stars, asw(STARS_WIDTH)));
+    const auto row = content->add<StarRow>(stars, asw(STARS_WIDTH));
+    row->reveal();
+    column.put(*row);
     addScore(column);
     addGift(result);
     addWinButtons();

@@ -20,7 +20,7 @@ void openMap() {
 } // namespace
 
 TutorialSuccess::TutorialSuccess() {
-    _pop = whiteBox(569, 700);
+    _pop = Box::fitted({569, 700}, Box::PLAIN);
 }
 
 void TutorialSuccess::construct() {

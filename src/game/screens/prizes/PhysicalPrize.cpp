@@ -17,7 +17,7 @@ constexpr double ENTRY_Y = 525, WON_Y = 568;
 constexpr double FRIEND_Y = 212, MATCH_Y = 476, PRIZE_Y = 514, NOTE_Y = 574;
 constexpr double TEXT_SIZE = 23, PRIZE_SIZE = 32;
 
-/// An address without a scheme names a picture on the server's own site, and never a file of this machine.
+/// An address without a scheme names a picture on the server's own site, and never a local file.
 std::string absolute(const std::string& address) {
     if (address.empty() || contains(address, ":")) {
         return address;
@@ -44,13 +44,13 @@ void PhysicalPrize::decorate(Card& card) {
     card.picture("prize/Panda", PANDA);
     card.picture("prize/Ballons", BALLOONS);
     if (matching) {
-        addLine(card, FRIEND_Y, "Your friend " + _prizeVo.from + " Won\n" + title, TEXT_SIZE);
-        addLine(card, MATCH_Y, "and YOU have won a Matching Prize of", TEXT_SIZE);
-        addLine(card, PRIZE_Y, title, PRIZE_SIZE, Colors::DARK_BLUE);
+        card.line(FRIEND_Y, "Your friend " + _prizeVo.from + " Won\n" + title, TEXT_SIZE);
+        card.line(MATCH_Y, "and YOU have won a Matching Prize of", TEXT_SIZE);
+        card.line(PRIZE_Y, title, PRIZE_SIZE, Colors::DARK_BLUE);
         addRichLine(card, NOTE_Y, thanksForReferring());
     } else {
-        addLine(card, ENTRY_Y, "Your Matching Prize Entry", TEXT_SIZE);
-        addLine(card, WON_Y, "WON " + title, PRIZE_SIZE);
+        card.line(ENTRY_Y, "Your Matching Prize Entry", TEXT_SIZE);
+        card.line(WON_Y, "WON " + title, PRIZE_SIZE);
     }
     fetchPicture(card, room);
 }

@@ -32,14 +32,13 @@ void Prize::decorate(Card& card) {
     _addBrust({}, card.underlayAt({MIDDLE, chest.y}), BurstColor::White);
     card.picture("titles/Matching_Prizes", {MIDDLE, TITLE_Y});
     card.picture("bonus_code/Filled_Treasure_Box", {MIDDLE, chest.y}, chest.scale);
-    addLine(card, AMOUNT_Y, "WON " + amount + " GEMS!", AMOUNT_SIZE, matching ? Colors::DARK_BLUE : BLACK);
+    card.line(AMOUNT_Y, "WON " + amount + " GEMS!", AMOUNT_SIZE, matching ? Colors::DARK_BLUE : BLACK);
     if (matching) {
-        addLine(card, FRIEND_Y, fmt::format("Your friend {} Won a Prize of\n{} Gems", _prizeVo.from, amount),
-                TEXT_SIZE);
-        addLine(card, ENTRY_Y, "and YOU have won a Matching Prize", TEXT_SIZE);
+        card.line(FRIEND_Y, fmt::format("Your friend {} Won a Prize of\n{} Gems", _prizeVo.from, amount), TEXT_SIZE);
+        card.line(ENTRY_Y, "and YOU have won a Matching Prize", TEXT_SIZE);
         addRichLine(card, NOTE_Y, thanksForReferring());
     } else {
-        addLine(card, ENTRY_Y, "Your Matching Prize Entry", TEXT_SIZE);
+        card.line(ENTRY_Y, "Your Matching Prize Entry", TEXT_SIZE);
         addRichLine(card, NOTE_Y,
                     fmt::format("Your Friend <font color='{}'>{}</font> also won a<br />Matching Prize of {} Gems!",
                                 Colors::HTML_DARK_BLUE, Xml::escape(User::userVo().refererName), Xml::escape(amount)));

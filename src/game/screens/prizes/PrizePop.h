@@ -19,9 +19,7 @@ protected:
     virtual ShareTopic shareTopic() const = 0;
     virtual double gemsWon() const { return 0; }
 
-    /// A line across the card. Sizes are design units.
-    static void addLine(Card& card, double middle, std::string_view text, double size, Rgb color = BLACK);
-    /// Wraps, and reads its text as HTML.
+    /// A line across the card that wraps, and reads its text as HTML.
     static void addRichLine(Card& card, double middle, std::string_view html);
     /// For `addRichLine`: the thanks for the friend whose win brought a matching prize.
     std::string thanksForReferring() const;
@@ -34,7 +32,7 @@ protected:
 private:
     void construct() final;
     void announcePrize();
-    void storeLocally(int gems) const;
+    void _validPrize();
     void _showButtons();
     void _onClose() const;
 

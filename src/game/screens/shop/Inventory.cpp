@@ -7,23 +7,23 @@
 #include "game/play/tutorial/TutorialPopup.h"
 #include "game/player/ConstantesShop.h"
 #include "game/player/User.h"
+#include "game/screens/common/StarRow.h"
 #include "game/screens/shop/InventorySlot.h"
 #include "game/screens/shop/ItemPurchasedPopup.h"
 #include "game/screens/shop/ShopLayout.h"
+#include "game/shell/Box.h"
 #include "game/shell/PageManager.h"
 #include "game/shell/PopManager.h"
-#include "game/shell/PopupUtils.h"
 #include "game/shell/TextUtils.h"
 #include "platform/display/controls/ScrollContainer.h"
 
 namespace vuzido {
 namespace {
 
-constexpr double BOX_WIDTH = 550, BOX_HEIGHT = 700, BOX_ALPHA = 0.96, BOX_CORNER = 64;
+constexpr Point BOX{550, 700};
 // The middles of the header's rows, below the top of the box.
 constexpr double RIBBON_Y = 10, LEVEL_Y = -6, STARS_Y = 98, HINT_Y = 160, HEADING_Y = 208;
-constexpr double LEVEL_SIZE = 48, HINT_SIZE = 24, HEADING_SIZE = 38, ROW_HEIGHT = 60, STARS_SCALE = 0.55;
-constexpr double MAX_STARS = 3;
+constexpr double LEVEL_SIZE = 48, HINT_SIZE = 24, HEADING_SIZE = 38, ROW_HEIGHT = 60, STARS_WIDTH = 230;
 
 constexpr double LIST_WIDTH = 520, LIST_HEIGHT = 440, LIST_TOP = 246, LIST_INSET = 10;
 constexpr double SLOT_SCALE = 0.9, COLUMN_PITCH = 167, ROW_PITCH = 205;
@@ -36,9 +36,7 @@ bool ceilingFalls() {
 }
 
 int starsWon() {
-    const LevelVO* level =
-        findLevel(User::getCurrentCharacter().worlds, User::currentWorld(), User::currentScene(), User::currentLevel());
-    return level ? level->stars : 0;
+    return User::getCurrentCharacter().starsOn(User::currentWorld(), User::currentScene(), User::currentLevel());
 }
 
 void append(Sprite& list, Ref<DisplayObject> slot) {
@@ -51,7 +49,7 @@ void append(Sprite& list, Ref<DisplayObject> slot) {
 } // namespace
 
 Inventory::Inventory() {
-    _pop = PopupUtils::build(asw(BOX_WIDTH), asw(BOX_HEIGHT), WHITE, Colors::DARK_BLUE, BOX_ALPHA, asw(BOX_CORNER));
+    _pop = Box::fitted(BOX, Box::PLAIN);
 }
 
 void Inventory::construct() {
@@ -79,20 +77,11 @@ void Inventory::addHeader(const Rect& box) {
     Layout::place(*Layout::picture(*_flatContent, "Ribbon"), Anchor::CENTER, row(RIBBON_Y));
     addText(LEVEL_Y, "LEVEL " + std::to_string(User::currentLevel() + 1),
             TextUtils::format(asw(LEVEL_SIZE), WHITE, titleFilters));
-    addStars(row(STARS_Y));
+    Layout::place(*content->add<StarRow>(starsWon(), asw(STARS_WIDTH)), Anchor::CENTER, row(STARS_Y));
     addText(HINT_Y, ceilingFalls() ? "Don't let the ceiling fall on you!" : "Clear all the bubbles for cleaner!",
             TextUtils::format(asw(HINT_SIZE), Colors::DARK_BLUE));
     addText(HEADING_Y, "YOUR INVENTORY:", TextUtils::format(asw(HEADING_SIZE), WHITE, titleFilters));
     _flattenAssets();
-}
-
-void Inventory::addStars(Point center) {
-    const auto stars = content->add<Sprite>();
-    const Rect row = Layout::picture(*stars, "Stars-grey", STARS_SCALE)->bounds();
-    const auto won = stars->add<Sprite>();
-    Layout::picture(*won, "Stars", STARS_SCALE);
-    won->clipRect = Rect{0, 0, row.width * starsWon() / MAX_STARS, row.height};
-    Layout::place(*stars, Anchor::CENTER, center);
 }
 
 void Inventory::addList(const Rect& box) {

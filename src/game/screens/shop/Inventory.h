@@ -15,7 +15,6 @@ public:
 private:
     void construct() override;
     void addHeader(const Rect& box);
-    void addStars(Point center);
     void addList(const Rect& box);
     void addButtons(const Rect& box);
 

@@ -1,7 +1,6 @@
 #include "game/screens/shop/ItemPurchasedPopup.h"
 
 #include "game/data/BubbleType.h"
-#include "game/data/Colors.h"
 #include "game/player/ConstantesShop.h"
 #include "game/player/RefererPortrait.h"
 #include "game/player/User.h"
@@ -18,7 +17,6 @@ constexpr Point SIZE{569, 766}, TITLE{284, 66}, ITEM{390, 295}, PORTRAIT{-36, 17
 constexpr Rect GREETING{240, 440, 310, 44}, NAME{240, 484, 310, 76}, STORY{240, 560, 310, 170};
 constexpr double OWN_PORTRAIT_SCALE = 0.45, DEFAULT_PORTRAIT_SCALE = 0.57;
 constexpr double TEXT_SIZE = 30, NAME_SIZE = 60;
-constexpr GlowFilter NAME_OUTLINE{.color = Colors::MEDIUM_BLUE, .blur = 8, .strength = 50};
 
 struct Phrase {
     char code;
@@ -51,7 +49,7 @@ ItemPurchasedPopup::ItemPurchasedPopup(int itemID, std::optional<char> wonBubble
     Layout::backdrop(*this, Atlas::getCommonBackground("island_background"));
 
     Card& card = *add<Card>(SIZE);
-    card.frame(Colors::LIGHT_YELLOW, Colors::MEDIUM_ORANGE);
+    card.frame(Box::CREAM);
     card.underlayAt(ITEM).add<LightBurst>();
     card.underlayAt(PORTRAIT).add<RefererPortrait>(OWN_PORTRAIT_SCALE, DEFAULT_PORTRAIT_SCALE);
     card.picture("Congratulation", TITLE);
@@ -77,7 +75,7 @@ void ItemPurchasedPopup::addTexts(Card& card) const {
         greeting.y = STORY.y - greeting.height;
     }
     card.text(greeting, "Congratulations", TEXT_SIZE, BLACK);
-    card.text(NAME, player, NAME_SIZE, Colors::LIGHT_BLUE, {NAME_OUTLINE});
+    card.personsName(NAME, player, NAME_SIZE);
     card.text(STORY, story(_itemID, _wonBubble), TEXT_SIZE, BLACK);
 }
 

@@ -55,11 +55,20 @@ TEST_F(Prizes, EachIsAnnouncedAndCreditedOnceAlsoAcrossRestarts) {
 
 TEST_F(Prizes, OneWhoseSaveWasLostIsAnnouncedAgainAndStillCreditedOnce) {
     grant({.type = "gems", .prize = "300"});
-    game.host().http().intercept = [](const HttpRequest& request) {
-        return request.form ? std::optional(ScriptedHttp::Reply{HttpResponse::failure("unplugged")}) : std::nullopt;
+    const ScriptedHttp::Reply faults[] = {
+        {HttpResponse::failure("unplugged")},
+        {{200, R"({"error":"Not now"})"}},
+        {{200, "{}"}, 60'000}, // The game is ended before this comes.
     };
-    launch();
-    EXPECT_FALSE(game.showsPicture("Awesome_Button"));
+    for (const ScriptedHttp::Reply& fault : faults) {
+        game.host().http().intercept = [fault](const HttpRequest& request) {
+            return request.form ? std::optional(fault) : std::nullopt;
+        };
+        launch();
+        EXPECT_EQ(game.popup(), Pops::PRIZE);
+        EXPECT_EQ(game.showsPicture("Awesome_Button"), contains(fault.response.body, "Not now"));
+        EXPECT_EQ(User::userVo().gems, 300);
+    }
 
     game.host().http().intercept = nullptr;
     launch();

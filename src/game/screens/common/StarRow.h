@@ -1,4 +1,4 @@
-/// Three grey stars, of which those that were won light up one after the other, each in a burst of sparks.
+/// Three grey stars, of which those that were won are gold.
 #pragma once
 
 #include "platform/display/Sprite.h"
@@ -10,10 +10,14 @@ public:
     /// `width` is in pixels.
     StarRow(int stars, double width);
 
+    /// Starts again from grey, and lights those that were won one after the other, each in a burst of sparks.
+    void reveal();
+
     /// How many have lit up so far.
     int revealed() const { return _currentStar; }
 
 private:
+    void light(int count);
     void revealNext();
 
     int _stars;

@@ -1,4 +1,4 @@
-#include "game/screens/level/StarRow.h"
+#include "game/screens/common/StarRow.h"
 
 #include "game/data/Constantes.h"
 #include "game/shell/Atlas.h"
@@ -19,9 +19,18 @@ StarRow::StarRow(int stars, double width) : _stars(stars) {
     _row = add<Image>(Atlas::getTexture("Stars-grey"))->bounds();
     _gold = add<Sprite>();
     _gold->add<Image>(Atlas::getTexture("Stars"));
-    _gold->clipRect = Rect{0, 0, 0, _row.height};
+    light(stars);
     setScale(width / std::max(_row.width, 1.0));
+}
+
+void StarRow::reveal() {
+    light(0);
     _interval = setInterval(*this, REVEAL_MS, [this] { revealNext(); });
+}
+
+void StarRow::light(int count) {
+    _currentStar = count;
+    _gold->clipRect = Rect{0, 0, _row.width * count / Constantes::MAX_STARS, _row.height};
 }
 
 void StarRow::revealNext() {
@@ -30,7 +39,7 @@ void StarRow::revealNext() {
         return;
     }
     const double starWidth = _row.width / Constantes::MAX_STARS;
-    _gold->clipRect->width = starWidth * ++_currentStar;
+    light(_currentStar + 1);
 
     const auto sparks = addChild(BuiltIn::particles(Embed::P_RESULT_STARS_PEX, Embed::P_RESULT_STARS_TEX));
     sparks->setPosition(_gold->clipRect->width - starWidth / 2, _row.height / 2);
