@@ -15,7 +15,7 @@ constexpr size_t MAX_BODY_BYTES = 8 * 1024 * 1024;
 constexpr size_t MAX_PATH_BYTES = 512;
 constexpr size_t WORKERS = 16;
 /// How long a connection may stay silent before its first request, and so how long it can hold up a shutdown.
-constexpr time_t SILENCE_SECONDS = 2;
+constexpr time_t SILENCE_SECONDS = 5;
 
 Request translate(const httplib::Request& request, std::string body) {
     return {.method = request.method,

@@ -3,7 +3,7 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import { test } from "node:test";
-import { eventually, keepPicture, openPage, pixelAt, startServer } from "./harness/index.mjs";
+import { connectTo, eventually, keepPicture, openPage, pixelAt, startServer } from "./harness/index.mjs";
 import { decodePng } from "./harness/pictures.mjs";
 import { builtProgram, STAGE } from "./harness/programs.mjs";
 
@@ -67,16 +67,6 @@ async function openEditor(t, server) {
     return fs.readFileSync(server.levels, "utf8");
   }
   return { ...editor, openLevel, save };
-}
-
-async function connect(server) {
-  const settings = await (await fetch(`${server.address}settings.json`)).json();
-  return async (operation, query, form) => {
-    const address = `${settings.server}?${new URLSearchParams({ fginit2: operation, GameID: settings["game-id"], ...query })}`;
-    const answer = await (await fetch(address, form && { method: "POST", body: new URLSearchParams(form) })).json();
-    assert.equal(answer.error, undefined);
-    return answer;
-  };
 }
 
 // The red, green and blue of a place on the game's stage.
@@ -155,24 +145,23 @@ test("a level is painted, given values and a cut scene, saved, and played throug
 
 test("an operator changes a member's gems, and the game has them with all else intact", async (t) => {
   const server = await startServer(t);
-  const ask = await connect(server);
-  const { RefID } = await ask("checkreferrer", { RefUsername: "gallant" });
-  const member = { RefID, Email: "ann@example.org", Firstname: "Ann", Lastname: "Archer", Password: "secret-1" };
-  const { sid } = await ask("register", member);
-  const stored = async () => JSON.parse((await ask("getdata", { sid })).MembersProfile);
+  const network = await connectTo(server);
+  const password = "secret-1";
+  const sid = await network.register("ann@example.org", password);
+  const stored = () => network.stored(sid);
 
   const stars = '<lv st="3,2,1,0,0,0,0,0" />';
   const tutorial = "<zo>false</zo><st>1,2,3</st><ge>true,true</ge>";
   const inventory = "<inventory>0,2,0,1</inventory>";
   const worlds = `${"<wd/>".repeat(MOUNTAIN)}<wd><sc>${stars}</sc></wd>`;
   const before = `<player><ch>${worlds}</ch><tt>${tutorial}</tt>${inventory}<ge>40</ge><total_stars>6</total_stars></player>`;
-  await ask("savedata", { sid }, { MembersProfile: JSON.stringify(before) });
+  await network.store(sid, before);
 
   const office = await openTool(t, `${server.address}backoffice.html`, BACK_OFFICE.stage);
   await nextFrames(office.page);
   await office.type("ann");
   await office.press("Tab");
-  await office.type(member.Password);
+  await office.type(password);
   await office.click(BACK_OFFICE.login);
   await office.log.next(/parse xml/);
   await office.fill(BACK_OFFICE.gems, "4321");

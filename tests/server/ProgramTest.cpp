@@ -80,11 +80,14 @@ private:
 class Program : public testing::Test {
 protected:
     static constexpr char FORM[] = "application/x-www-form-urlencoded";
+    static constexpr std::chrono::minutes PATIENCE{4};
 
     void start() {
         server.emplace(std::vector<std::string>{"--port", "0", "--data", data, "--levels", levels});
         client.emplace("127.0.0.1", server->port());
         client->set_url_encode(false);
+        client->set_read_timeout(PATIENCE);
+        client->set_write_timeout(PATIENCE);
     }
 
     Json ask(Form query, const Form& body = {}) {

@@ -32,13 +32,18 @@ void describeSettings(CLI::App& app, Form& settings) {
 } // namespace
 
 std::optional<CommandLine> CommandLine::parse(int argc, char** argv) {
-    CommandLine given{.dataFolder = userDataFolder()};
+    CommandLine given{.dataFolder = userDataFolder(), .filesFolder = VUZIDO_ASSETS_DIR};
     bool dev = false;
 
     CLI::App app("Vuzido Gallant. It brings a server of its own, unless --server names another.", "vuzido");
     app.add_option("--data", given.dataFolder, "The folder for the saved game and the server's data")
         ->type_name("DIR")
         ->envname(variableOf("data"))
+        ->capture_default_str();
+    app.add_option("--files", given.filesFolder, "The folder of the baked pictures, sounds and levels")
+        ->type_name("DIR")
+        ->envname(variableOf("files"))
+        ->check(CLI::ExistingDirectory.description(""))
         ->capture_default_str();
     app.add_option("--device", given.device, "Take that device's screen and facts")
         ->check(CLI::IsMember(knownDevices()))

@@ -10,6 +10,7 @@ struct CommandLine {
     static std::optional<CommandLine> parse(int argc, char** argv);
 
     std::string dataFolder;
+    std::string filesFolder;
     std::string device = "desktop";
     /// Only those that were given.
     Form settings;

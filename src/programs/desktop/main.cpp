@@ -35,7 +35,7 @@ void play(const CommandLine& given) {
 
     DesktopHost host({.title = "Vuzido Gallant",
                       .icon = "site/icon.png",
-                      .filesFolder = VUZIDO_ASSETS_DIR,
+                      .filesFolder = given.filesFolder,
                       .dataFolder = given.dataFolder,
                       .device = knownDevices().at(given.device),
                       .needsNetwork = !isLoopbackAddress(parameters.get("server")),

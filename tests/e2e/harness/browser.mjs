@@ -2,17 +2,20 @@
 import assert from "node:assert/strict";
 import { chromium } from "playwright-core";
 import { decodePng } from "./pictures.mjs";
-import { atEnd, Log, STAGE } from "./programs.mjs";
+import { atEnd, Log, PATIENCE_MS, STAGE } from "./programs.mjs";
 
 const LAUNCH = {
   executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
   args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-proxy-server"],
+  timeout: PATIENCE_MS,
 };
 
 // `prepare(page)` runs before the page loads. The other options are those of Playwright's newContext().
 export async function openPage(t, address, { prepare = () => {}, stage = STAGE, ...options } = {}) {
   const browser = await chromium.launch(LAUNCH);
-  const page = await (await browser.newContext({ viewport: STAGE, ...options })).newPage();
+  const context = await browser.newContext({ viewport: STAGE, ...options });
+  context.setDefaultTimeout(PATIENCE_MS);
+  const page = await context.newPage();
   const log = new Log();
   const problems = [];
   page.on("console", (message) => log.lines.push(message.text()));
@@ -42,6 +45,7 @@ export async function openPage(t, address, { prepare = () => {}, stage = STAGE, 
 
   return {
     page,
+    stage,
     log,
     tap,
     type: (text) => page.keyboard.type(text),

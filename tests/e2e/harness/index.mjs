@@ -3,14 +3,16 @@
 //     test("a journey", async (t) => {
 //       const server = await startServer(t);
 //       const player = await openPage(t, server.address);            // or: await openWindow(t, "vuzido", [...])
-//       await player.tap(384, 900);
-//       await player.log.next(/level started/);
+//       await playUntil(player, "menu/Button Back", [{ see: "menu/start_normal" }]);
 //     });
 //
 // Both give a player with the same few operations, whose positions are on a 768 by 1024 stage:
 //     tap(x, y)  type(text)  press(key)  picture()  log  close()
 // Whatever is started ends with its test. A page error, a missing file or a crash fails the test.
 export { openPage } from "./browser.mjs";
+export { easyFiles, makeJourney } from "./journey.mjs";
+export { connectTo } from "./network.mjs";
+export { playUntil } from "./play.mjs";
 export { difference, keepPicture, pixelAt } from "./pictures.mjs";
 export { eventually, startServer, temporaryFolder } from "./programs.mjs";
 export { openWindow } from "./window.mjs";

@@ -10,12 +10,16 @@ import { setTimeout as pause } from "node:timers/promises";
 import { fileURLToPath } from "node:url";
 
 export const ROOT = fileURLToPath(new URL("../../..", import.meta.url));
+export const ASSETS = path.join(ROOT, "build/assets");
 export const STAGE = { width: 768, height: 1024 };
 
 const BIN = process.env.VUZIDO_BIN ?? path.join(ROOT, "build/sanitize/bin");
 // Generous: it is only ever reached by a test that fails.
-const PATIENCE_MS = 90_000;
-const RETRY_MS = 50;
+export const PATIENCE_MS = 240_000;
+const RETRY_MS = 100;
+
+// Whatever settings the developer plays with stay out of the tests.
+const NEUTRAL_ENVIRONMENT = Object.fromEntries(Object.entries(process.env).filter(([key]) => !key.startsWith("VUZIDO_")));
 
 const cleanUps = new WeakMap();
 
@@ -66,7 +70,7 @@ export function temporaryFolder(t) {
 
 // stop() asks the program to end, and fails unless it ends well: so the sanitizers have their say.
 export function start(t, command, args, environment = {}) {
-  const child = spawn(command, args, { env: { ...process.env, ...environment } });
+  const child = spawn(command, args, { env: { ...NEUTRAL_ENVIRONMENT, ...environment } });
   const ended = once(child, "close");
   const log = new Log();
   for (const input of [child.stdout, child.stderr])
@@ -85,8 +89,8 @@ export const builtProgram = (name) => path.join(BIN, name);
 export const startBuilt = (t, name, ...rest) => start(t, builtProgram(name), ...rest);
 
 // The local server on a free port, with data and a levels document of its own.
-export async function startServer(t, data = temporaryFolder(t)) {
-  const levels = path.join(data, "levels.xml");
+export async function startServer(t, { data = temporaryFolder(t), levels } = {}) {
+  levels ??= path.join(temporaryFolder(t), "levels.xml");
   if (!fs.existsSync(levels)) fs.copyFileSync(path.join(ROOT, "assets/xml/levels.xml"), levels);
   const server = startBuilt(t, "vuzido-server", ["--port", "0", "--data", data, "--levels", levels]);
   const [address] = await server.log.next(/(?<=^Serving .* at )\S+/);

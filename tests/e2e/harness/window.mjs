@@ -50,6 +50,9 @@ export async function openWindow(t, program, args, { screen = { width: 1280, hei
     LC_ALL: "C.UTF-8",
     SDL_VIDEODRIVER: "x11",
     SDL_AUDIODRIVER: "dummy",
+    // More threads than this only fight with the other tests.
+    LP_NUM_THREADS: "2",
+    MESA_SHADER_CACHE_DISABLE: "true",
     // The graphics driver and D-Bus keep memory to the end. Our own leaks are for the unit tests to find.
     ASAN_OPTIONS: "detect_leaks=0",
   };
@@ -77,6 +80,7 @@ export async function openWindow(t, program, args, { screen = { width: 1280, hei
   return {
     // A window command, such as xdotool("windowsize", 400, 300).
     xdotool,
+    stage,
     log,
     tap,
     type: (text) => run("type", "--", text),

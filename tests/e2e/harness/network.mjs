@@ -1,0 +1,38 @@
+// Speaks to a local server as the game does: to prepare a member, and to see what the game has left there.
+import assert from "node:assert/strict";
+
+async function getJson(address, form) {
+  const answer = await (await fetch(address, form && { method: "POST", body: new URLSearchParams(form) })).json();
+  assert(!answer.error, answer.error);
+  return answer;
+}
+
+export async function connectTo(server) {
+  const settings = await getJson(`${server.address}settings.json`);
+  function ask(operation, fields, form) {
+    const query = new URLSearchParams({ fginit2: operation, GameID: settings["game-id"], ...fields });
+    return getJson(`${settings.server}?${query}`, form);
+  }
+  const stored = async (sid) => JSON.parse((await ask("getdata", { sid })).MembersProfile);
+
+  return {
+    // The progression document.
+    stored,
+    store: (sid, document) => ask("savedata", { sid }, { MembersProfile: JSON.stringify(document) }),
+
+    // Returns the new member's session.
+    async register(Email, Password) {
+      const { RefID } = await ask("checkreferrer", { RefUsername: settings.founder });
+      return (await ask("register", { RefID, Email, Firstname: "Ann", Lastname: "Archer", Password })).sid;
+    },
+
+    // `levels` holds the stars of every level that has been won.
+    async progress(sid) {
+      const document = await stored(sid);
+      const numbers = (list) => list.match(/\d+/g)?.map(Number) ?? [];
+      const [, inventory, gems] = document.match(/<inventory>(.*)<\/inventory><ge>(\d+)/);
+      const levels = numbers(document.match(/(?<=<lv st=")[^"]*/g).join()).filter(Boolean);
+      return { levels, inventory: numbers(inventory), gems: Number(gems) };
+    },
+  };
+}
