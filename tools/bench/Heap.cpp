@@ -102,6 +102,7 @@ LevelHeap measureLevelHeap() {
     weights.reserve(LATE_LEVEL);
     double peak = 0;
     for (int number = 1; number <= LATE_LEVEL; ++number) {
+        User::resetTutorial(); // The driver skips it at every opening, and each skip lists the steps once more.
         level.open(choose(number));
         runFrame(game);
         weights.push_back(heapBytes(game) - beforeLaunch);

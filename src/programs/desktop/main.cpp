@@ -7,6 +7,7 @@
 #include "server/LocalServer.h"
 
 #include <fmt/core.h>
+#include <future>
 
 namespace vuzido {
 
@@ -21,26 +22,30 @@ server::Options serverOptions(const CommandLine& given) {
 }
 
 void play(const CommandLine& given) {
+    const auto otherServer = given.settings.find("server");
     std::optional<server::LocalServer> localServer;
-    Form parameters;
-    if (!given.settings.find("server")) {
+    // Founding a database takes about as long as opening a window, so the two go side by side.
+    auto serverSettings = std::async(std::launch::async, [&] {
+        if (otherServer) {
+            return Form();
+        }
         localServer.emplace(serverOptions(given));
-        parameters = localServer->clientSettings();
         fmt::print("{}", localServer->founderNotice());
         std::fflush(stdout);
-    }
-    for (const auto& [name, value] : given.settings) {
-        parameters.set(name, value);
-    }
-
+        return localServer->clientSettings();
+    });
     DesktopHost host({.title = "Vuzido Gallant",
                       .icon = "site/icon.png",
                       .filesFolder = given.filesFolder,
                       .dataFolder = given.dataFolder,
                       .device = knownDevices().at(given.device),
-                      .needsNetwork = !isLoopbackAddress(parameters.get("server")),
-                      .parameters = parameters});
-    host.run(launch<Main>);
+                      .needsNetwork = otherServer && !isLoopbackAddress(*otherServer)});
+
+    Form parameters = serverSettings.get();
+    for (const auto& [name, value] : given.settings) {
+        parameters.set(name, value);
+    }
+    host.run(launch<Main>, std::move(parameters));
 }
 
 } // namespace

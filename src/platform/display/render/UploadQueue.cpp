@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Runtime.h"
 
+#include <algorithm>
+
 namespace vuzido {
 
 UploadQueue& UploadQueue::getInstance() {
@@ -10,7 +12,9 @@ UploadQueue& UploadQueue::getInstance() {
 
 void UploadQueue::add(const std::shared_ptr<Picture>& picture) {
     dropUnused();
-    _waiting.push_back(picture);
+    if (std::none_of(_waiting.begin(), _waiting.end(), [&](const auto& known) { return known.lock() == picture; })) {
+        _waiting.push_back(picture);
+    }
 }
 
 std::shared_ptr<Picture> UploadQueue::take() {

@@ -22,7 +22,7 @@ constexpr int MINIMISED_REST_MS = 100;
 } // namespace
 
 DesktopHost::DesktopHost(const DesktopOptions& options)
-    : _parameters(options.parameters), _device(options.device, options.needsNetwork),
+    : _device(options.device, options.needsNetwork),
       _window(options.title, {options.device.screenWidth, options.device.screenHeight}), _mixer(options.filesFolder),
       _http(options.filesFolder), _storage(options.dataFolder) {
     if (auto icon = decodeBitmap(readLocalFile(options.filesFolder, {options.icon}).body)) {
@@ -30,7 +30,8 @@ DesktopHost::DesktopHost(const DesktopOptions& options)
     }
 }
 
-void DesktopHost::run(const ProgramFactory& program) {
+void DesktopHost::run(const ProgramFactory& program, Form parameters) {
+    _parameters = std::move(parameters);
     Engine engine(*this);
     DesktopInput input(_window, engine);
     engine.start(program);

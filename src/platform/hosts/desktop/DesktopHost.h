@@ -23,7 +23,6 @@ struct DesktopOptions {
     std::string dataFolder;  ///< Holds the local store.
     DeviceFacts device;
     bool needsNetwork = false;
-    Form parameters;
 };
 
 class DesktopHost final : public Host {
@@ -32,7 +31,7 @@ public:
     explicit DesktopHost(const DesktopOptions& options);
 
     /// Returns when the user closes the window.
-    void run(const ProgramFactory& program);
+    void run(const ProgramFactory& program, Form parameters = {});
 
     Audio& audio() override { return _mixer; }
     Device& device() override { return _device; }
