@@ -26,7 +26,12 @@ struct Figure {
     double (*measure)();
 };
 
+/// The heap comes first: the static tables that an earlier game left behind would escape its count.
 constexpr Figure FIGURES[] = {
+    {"heap_level_mb", "the game's own heap in the heaviest of 200 levels, without textures", 25, 1,
+     [] { return once<measureLevelHeap>().megabytes; }},
+    {"heap_growth_percent", "from the 10th to the 200th level played, through the map", 1, 2,
+     [] { return once<measureLevelHeap>().growthPercent; }},
     {"frame_cpu_ms", "the busiest frame of a 40-bubble pop on a full board, without the GL driver", 0.5, 3,
      [] { return once<measureBusiestFrame>().cpuMs; }},
     {"frame_draw_calls", "the most in any frame of that pop", 16, 0,
@@ -36,10 +41,6 @@ constexpr Figure FIGURES[] = {
      measureSlowestPopupMs},
     {"launch_to_home_ms", "a first start on the desktop until home opens, the embedded server included", 600, 0,
      measureLaunchMs},
-    {"heap_level_mb", "the game's own heap in the heaviest of 200 levels, without textures", 25, 1,
-     [] { return once<measureLevelHeap>().megabytes; }},
-    {"heap_growth_percent", "from the 10th to the 200th level played, through the map", 1, 2,
-     [] { return once<measureLevelHeap>().growthPercent; }},
     {"web_first_load_mb", "what a browser transfers before home is shown, music aside", 6, 2,
      measureFirstLoadMegabytes},
 };
