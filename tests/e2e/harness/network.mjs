@@ -1,5 +1,9 @@
 // Speaks to a local server as the game does: to prepare a member, and to see what the game has left there.
 import assert from "node:assert/strict";
+import dns from "node:dns";
+
+// The server listens on IPv4, and Node 18 tries only the first address of "localhost".
+dns.setDefaultResultOrder("ipv4first");
 
 async function getJson(address, form) {
   const answer = await (await fetch(address, form && { method: "POST", body: new URLSearchParams(form) })).json();
