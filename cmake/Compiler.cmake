@@ -20,6 +20,11 @@ if(VUZIDO_SANITIZE)
     add_link_options(${VUZIDO_SANITIZERS})
 endif()
 
+if(VUZIDO_FUZZ)
+    # Only the counters, which cost little: the other long runs use the same libraries.
+    add_compile_options(-O1 -fsanitize-coverage=inline-8bit-counters,pc-table)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

@@ -33,6 +33,8 @@ public:
     /// One with a null receiver counts as another program's.
     std::map<std::string, Receiver, std::less<>> mailboxes;
     PageBridge* hostingPage = nullptr;
+    /// Takes the place of `stored`.
+    Storage* disk = nullptr;
     /// Answers the requests; at first there is no network.
     std::function<HttpResponse(const HttpRequest&)> respond = [](const HttpRequest&) {
         return HttpResponse::failure("no network");
@@ -43,7 +45,7 @@ private:
     Device& device() override { return *this; }
     HttpClient& http() override { return *this; }
     MessageChannel& messages() override { return *this; }
-    Storage& storage() override { return *this; }
+    Storage& storage() override { return disk ? *disk : static_cast<Storage&>(*this); }
     const Form& parameters() const override { return _parameters; }
     PageBridge* page() override { return hostingPage; }
     PictureDecoder& pictures() override;

@@ -3,6 +3,7 @@
 #include "game/data/Debug.h"
 #include "game/data/DebugClock.h"
 #include "game/data/Pages.h"
+#include "game/data/ServerCopy.h"
 #include "game/network/Server.h"
 #include "game/player/PlayerState.h"
 #include "game/player/ProgressionDocument.h"
@@ -36,16 +37,15 @@ bool isHomeShown() {
     return PageManager::getInstance().getCurrentId() == Pages::HOME;
 }
 
-void takeProfile(const Json& profile) {
-    User::feed(profile);
-    User::initData(profile["MembersProfile"].text());
+/// Taken for an empty profile, any other answer would let the next save overwrite the member's progress.
+bool isProfile(const Json& answer) {
+    return answer.has("Username") && !answer["error"].truthy();
+}
 
-    const double serverTime = profile["ServerTime"].number();
-    UserVO& record = User::userVo();
-    if (record.referenceTime == 0)
-        record.referenceTime = serverTime;
-    if (Debug::CLOCK)
-        DebugClock::getInstance().init(serverTime, record.referenceTime);
+bool holdsAsManyStars(const Json& profile) {
+    const auto document = ServerCopy::unwrap(profile["MembersProfile"].text());
+    return document && ProgressionDocument::totalStars(XmlDocument(*document).root()) >=
+                           PlayerState::current().progress.totalStars();
 }
 
 void greetAtHome(ConnectionType type) {
@@ -70,18 +70,43 @@ void Account::save(Callback onSaved, const std::optional<ResultVO>& result, bool
     const bool sent = !locally && !player.record.guest();
 
     _onSaved = std::move(onSaved);
-    if (sent) {
+    if (sent && _refused) {
+        reconnectAndSave(result);
+    } else if (sent) {
         const SaveRequest request{document, player.record, result, player.progress.tutorial.zone, User::localSID()};
         Server& server = Server::getInstance();
         server.expectAnswer(
             _saving, [this](const Json& answer) { onSaveAnswer(answer); }, showConnectionLost);
         server.saveData(player.record.sessionID, request.fields());
     }
+    _unconfirmed.keep(document, player.record);
     ProgressionStore::keep(document, player.record);
     if (!sent) {
         log("GUEST saving::no connection");
         finishSave();
     }
+}
+
+/// The server's copy is never replaced unseen: a refusal may have been a passing one, on a device that is far behind.
+void Account::reconnectAndSave(const std::optional<ResultVO>& result) {
+    const auto onAnswer = [this, result](const Json& answer) {
+        if (answer["error"].truthy()) {
+            onSaveAnswer(answer);
+        } else if (!isProfile(answer)) {
+            showConnectionLost();
+        } else if (holdsAsManyStars(answer)) {
+            takeProfile(answer);
+            Popup::getInstance().hide();
+            finishSave();
+        } else {
+            _refused = false;
+            User::feed(answer);
+            _unconfirmed.resume(answer["MembersProfile"].text(), User::userVo());
+            save(std::exchange(_onSaved, {}), result);
+        }
+    };
+    Server::getInstance().expectAnswer(_saving, onAnswer, showConnectionLost);
+    Server::getInstance().getUserData(User::userVo().sessionID);
 }
 
 void Account::onSaveAnswer(const Json& answer) {
@@ -94,8 +119,11 @@ void Account::onSaveAnswer(const Json& answer) {
         Popup::getInstance().showUntilDismissed("Error while saving\n" + answer["error"].text());
     } else {
         log("DISTANT SAVE OK");
-        if (answer.has("PrizeEntries"))
+        // Any object lets the game go on, but only the server's own answer proves that the save has arrived.
+        if (answer.has("PrizeEntries")) {
             User::userVo().prizeEntries = answer["PrizeEntries"].integer();
+            _unconfirmed.confirm(User::userVo());
+        }
     }
     finishSave();
 }
@@ -107,13 +135,13 @@ void Account::finishSave() {
 }
 
 void Account::connect(ConnectionType type, std::function<void(bool)> onEnd) {
-    const auto onAnswer = [type, onEnd = std::move(onEnd)](const Json& answer) {
-        // Taken for an empty profile, such an answer would let the next save overwrite the member's progress.
-        if (!answer.isObject()) {
-            showConnectionLost();
-        } else if (showIfRefused(answer)) {
+    const auto onAnswer = [this, type, onEnd = std::move(onEnd)](const Json& answer) {
+        if (showIfRefused(answer)) {
+            _refused = true;
             User::initData();
             onEnd(false);
+        } else if (!isProfile(answer)) {
+            showConnectionLost();
         } else {
             takeProfile(answer);
             onEnd(true);
@@ -123,6 +151,19 @@ void Account::connect(ConnectionType type, std::function<void(bool)> onEnd) {
     User::signals().picturesOutdated.emit();
     Server::getInstance().expectAnswer(_connecting, onAnswer, showConnectionLost);
     Server::getInstance().getUserData(User::userVo().sessionID);
+}
+
+void Account::takeProfile(const Json& profile) {
+    _refused = false;
+    User::feed(profile);
+    User::initData(_unconfirmed.resume(profile["MembersProfile"].text(), User::userVo()));
+
+    const double serverTime = profile["ServerTime"].number();
+    UserVO& record = User::userVo();
+    if (record.referenceTime == 0)
+        record.referenceTime = serverTime;
+    if (Debug::CLOCK)
+        DebugClock::getInstance().init(serverTime, record.referenceTime);
 }
 
 void Account::askToLogOut() {

@@ -4,6 +4,7 @@
 /// Screens reach it through `User`, which documents each operation.
 
 #include "game/data/ResultVO.h"
+#include "game/player/UnconfirmedSave.h"
 #include "game/player/UserSignals.h"
 #include "platform/runtime/Json.h"
 
@@ -20,6 +21,8 @@ public:
     void askToLogOut();
 
 private:
+    void takeProfile(const Json& profile);
+    void reconnectAndSave(const std::optional<ResultVO>& result);
     void onSaveAnswer(const Json& answer);
     void finishSave();
     void logOut();
@@ -30,6 +33,9 @@ private:
     Owner _connecting;
     Owner _loggingOut;
     Callback _onSaved;
+    UnconfirmedSave _unconfirmed;
+    /// The last connection was refused, so the progress in play is the device's and perhaps not the member's.
+    bool _refused = false;
 };
 
 } // namespace vuzido

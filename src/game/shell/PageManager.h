@@ -22,6 +22,7 @@ public:
         _pages[std::move(id)] = [] { return make<Page>(); };
     }
     bool exists(std::string_view id) const { return _pages.contains(id); }
+    const auto& registered() const { return _pages; }
 
     /// An unknown id does nothing, nor does the current one without `force`. The popup shown stays.
     void open(std::string_view id, ScreenParams params = {}, bool force = false, bool histo = true);

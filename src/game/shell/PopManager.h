@@ -30,6 +30,7 @@ public:
         _popups[std::move(id)] = [] { return make<Pop>(); };
     }
     bool exists(std::string_view id) const { return _popups.contains(id); }
+    const auto& registered() const { return _popups; }
 
     /// An unknown id does nothing.
     void open(std::string_view id, ScreenParams params = {}, BackFunction back = {}, std::string backParams = "");

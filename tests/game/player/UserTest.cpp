@@ -11,6 +11,7 @@
 #include "game/shell/PageManager.h"
 #include "game/shell/PopManager.h"
 #include "game/shell/Popup.h"
+#include "platform/runtime/Strings.h"
 #include "support/BareHost.h"
 #include "support/LocalBackend.h"
 
@@ -189,6 +190,44 @@ TEST_F(Player, AnUnusableAnswerLocksTheGameAndLosesNothing) {
     EXPECT_THAT(events, IsEmpty());
     launch();
     EXPECT_THAT(starsAndGems(), Pair(2, 120));
+}
+
+TEST_F(Player, ASaveThatNeverArrivedIsResumedUnlessTheServersCopyHasMovedOn) {
+    const std::string sid = logIn();
+    winAndSave(3);
+    const std::string confirmed = backend.profile(sid)["MembersProfile"].text();
+    answerWith(503, "");
+    winAndSave(3);
+
+    goOnline();
+    launch();
+    connect();
+    EXPECT_THAT(starsAndGems(), Pair(3, 60));
+
+    backend.ask("savedata", {{"sid", sid}}, Form{{"MembersProfile", replaceAll(confirmed, "<ge>30", "<ge>7")}});
+    launch();
+    connect();
+    EXPECT_THAT(starsAndGems(), Pair(3, 7));
+}
+
+TEST_F(Player, ADeviceThatNeverGotTheProfileDoesNotOverwriteIt) {
+    const std::string sid = logIn();
+    winAndSave(3);
+    host.stored.clear();
+    launch();
+    User::registerLocalSID(sid);
+
+    answerWith(200, R"({"status":"maintenance"})");
+    connect();
+    EXPECT_TRUE(messageLocked());
+
+    answerWith(200, R"({"error":"Closed for the night"})");
+    connect();
+    goOnline();
+    winAndSave(1);
+    EXPECT_EQ(events.back(), "saved");
+    connect();
+    EXPECT_THAT(starsAndGems(), Pair(3, 30));
 }
 
 TEST_F(Player, ARefusedConnectionLeavesTheDevicesProgress) {

@@ -10,7 +10,7 @@ namespace vuzido::Payment {
 namespace {
 
 bool agrees(const Json& answer) {
-    return answer.truthy() && !answer["error"].truthy();
+    return answer.isObject() && !answer["error"].truthy();
 }
 
 void showWait() {

@@ -51,6 +51,8 @@ public:
     void wheel(Point point, double lines);
     void key(const KeyStroke& stroke);
     void type(std::string_view text);
+    /// For input that is given to the engine itself.
+    Point toSurface(Point point);
 
     /// Really renders the stage, at `density` pixels a unit. Throws where there is no OpenGL ES 3.
     Bitmap render(double density = 1);
@@ -70,7 +72,6 @@ public:
 
 private:
     void pointer(TouchPhase phase, Point point);
-    Point toSurface(Point point);
 
     HeadlessOptions _options;
     RecordingAudio _audio;

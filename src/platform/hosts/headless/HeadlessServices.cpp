@@ -66,7 +66,8 @@ std::string ScriptedDevice::md5(std::string_view text) {
 
 std::unique_ptr<HttpTransfer> ScriptedHttp::send(const HttpRequest& request, Completion onDone) {
     requests.push_back(request);
-    Reply reply = replyTo(request);
+    auto scripted = intercept ? intercept(request) : std::nullopt;
+    Reply reply = scripted ? std::move(*scripted) : Reply{soundAnswer(request)};
     if (reply.response.body.size() > request.maxBytes) {
         reply.response = HttpResponse::failure("the answer is too long");
     }
@@ -76,21 +77,21 @@ std::unique_ptr<HttpTransfer> ScriptedHttp::send(const HttpRequest& request, Com
     }
     auto transfer = std::make_unique<DelayedTransfer>();
     if (std::isfinite(reply.delayMs)) {
-        setTimeout(*transfer, reply.delayMs, [onDone = std::move(onDone), reply] { onDone(reply.response); });
+        setTimeout(*transfer, reply.delayMs,
+                   [onDone = std::move(onDone), response = std::move(reply.response)]() mutable {
+                       onDone(std::move(response));
+                   });
     }
     return transfer;
 }
 
-ScriptedHttp::Reply ScriptedHttp::replyTo(const HttpRequest& request) const {
-    if (auto reply = intercept ? intercept(request) : std::nullopt) {
-        return std::move(*reply);
-    }
+HttpResponse ScriptedHttp::soundAnswer(const HttpRequest& request) const {
     if (isRelativeAddress(request.url) && !request.form) {
         if (HttpResponse file = readLocalFile(_files, request); file.ok() || !network) {
-            return {std::move(file)};
+            return file;
         }
     }
-    return {network ? network(request) : HttpResponse::failure("no network")};
+    return network ? network(request) : HttpResponse::failure("no network");
 }
 
 std::optional<std::string> MemoryStorage::load(std::string_view name) {

@@ -67,6 +67,8 @@ public:
     explicit ScriptedHttp(std::string filesFolder) : _files(std::move(filesFolder)) {}
 
     std::unique_ptr<HttpTransfer> send(const HttpRequest& request, Completion onDone) override;
+    /// What the request gets when nothing intercepts it.
+    HttpResponse soundAnswer(const HttpRequest& request) const;
 
     /// Asked first about every request, files included: the place for faults. Nothing lets the request pass.
     std::function<std::optional<Reply>(const HttpRequest&)> intercept;
@@ -75,8 +77,6 @@ public:
     std::vector<HttpRequest> requests;
 
 private:
-    Reply replyTo(const HttpRequest& request) const;
-
     std::string _files;
 };
 

@@ -1,0 +1,26 @@
+#pragma once
+
+/// A member's latest save, kept on the device until the server has confirmed it.
+/// At the next connection it takes the place of the server's copy, provided that this copy is still one that the save
+/// was meant to replace. One that another device or the back office has written since then stands.
+
+#include "game/data/UserVO.h"
+
+#include <string>
+#include <vector>
+
+namespace vuzido {
+
+class UnconfirmedSave final {
+public:
+    /// Gives the copy to load, in the server's form.
+    std::string resume(const std::string& serverCopy, const UserVO& member);
+    void keep(const std::string& document, const UserVO& member);
+    void confirm(const UserVO& member);
+
+private:
+    /// The fingerprints of what the server may hold: what it last had for certain, then every save since.
+    std::vector<std::string> _onServer;
+};
+
+} // namespace vuzido
