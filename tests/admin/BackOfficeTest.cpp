@@ -10,7 +10,7 @@ constexpr char PASSWORD[] = "secret-1";
 class BackOfficeTest : public ToolFixture {
 protected:
     std::string addMember(const std::string& name, const std::string& profile) {
-        const std::string sid = backend.addMember(name + "@example.org", PASSWORD);
+        std::string sid = backend.addMember(name + "@example.org", PASSWORD);
         backend.ask("savedata", {{"sid", sid}}, Form{{"MembersProfile", profile}});
         return sid;
     }

@@ -272,7 +272,7 @@ TEST_F(EditorTest, ADocumentThatCannotBeLoadedOrReadIsReported) {
 
 TEST_F(EditorTest, OnAnotherServerItWorksOnTheDraft) {
     host.setParameter("editor-server", "http://studio.example/game");
-    scriptReply = {{200, "Saved"}};
+    scriptReply = ScriptedHttp::Reply{{200, "Saved"}};
     open();
     click("Save");
     EXPECT_EQ(Url::withoutQuery(host.http().requests.front().url), "http://studio.example/game/xml/new-levels.xml");
@@ -281,7 +281,7 @@ TEST_F(EditorTest, OnAnotherServerItWorksOnTheDraft) {
 }
 
 TEST_F(EditorTest, TheFileClientKeepsWhatItCouldNotSend) {
-    scriptReply = {{200, "Saved"}};
+    scriptReply = ScriptedHttp::Reply{{200, "Saved"}};
     DataManager& files = DataManager::getInstance();
     files.init("script");
     files.send("first");

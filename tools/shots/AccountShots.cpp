@@ -12,7 +12,7 @@ namespace vuzido {
 
 namespace {
 
-Shot popup(std::string name, std::string_view id, Player player, ScreenParams params = {}) {
+Shot popup(const std::string& name, std::string_view id, Player player, ScreenParams params = {}) {
     const auto stage = [id, player, params = std::move(params)](GameDriver& game) {
         game.launch();
         if (player == Player::Device) {

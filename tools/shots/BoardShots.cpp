@@ -16,7 +16,7 @@ constexpr Cell GAP{5, 7};
 const std::string EVERY_CODE = LevelDriver::rows(
     {"1234567123", "0123456712", "ABCDEFGH45", "0MNOPQIRS1", "6700000012", "0800000008", "2200000066"});
 
-Shot playing(std::string name, LevelChoice choice, std::function<void(GameDriver&, LevelDriver&)> play) {
+Shot playing(const std::string& name, LevelChoice choice, std::function<void(GameDriver&, LevelDriver&)> play) {
     return {"level-" + name, [choice = std::move(choice), play = std::move(play)](GameDriver& game) {
                 LevelDriver level(game);
                 level.open(choice);

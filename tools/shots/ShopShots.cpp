@@ -14,7 +14,7 @@ namespace {
 using Steps = std::function<void(GameDriver&)>;
 
 /// A popup of a player who has something to spend, after the touches of `then`.
-Shot shopping(std::string name, const char* popup, std::vector<int> inventory = {}, Steps then = {}) {
+Shot shopping(std::string name, const char* popup, const std::vector<int>& inventory = {}, const Steps& then = {}) {
     return {.name = std::move(name),
             .stage =
                 [=](GameDriver& game) {

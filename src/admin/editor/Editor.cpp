@@ -122,7 +122,8 @@ void Editor::_addToolbox() {
     const auto card = Theme::addCard(*_screen, TOOLBOX);
     for (int index = 0; index < std::ssize(EmbedEditor::PALETTE); ++index) {
         SlotBubble& swatch = *card->add<SlotBubble>(index);
-        swatch.setPosition(FIRST_SWATCH + Point{SWATCH_PITCH.x * (index % 2), SWATCH_PITCH.y * (index / 2)});
+        const int row = index / 2;
+        swatch.setPosition(FIRST_SWATCH + Point{SWATCH_PITCH.x * (index % 2), SWATCH_PITCH.y * row});
         SpriteUtils::onClick(swatch, *this, [this, &swatch] { _grid->setBrush(EmbedEditor::PALETTE[swatch.color]); });
     }
 

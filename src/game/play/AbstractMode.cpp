@@ -36,7 +36,7 @@ constexpr Stance CHARACTER_ON_NARROW_SCREEN{{-56, 580}, 0.7};
 constexpr double NARROW_SCREEN = 620;
 
 Ref<Shape> makeLossLine(double y) {
-    const auto line = make<Shape>();
+    auto line = make<Shape>();
     const double width = Config::GRID_COLS * Config::CELL_SIZE;
     for (const double halo : {LOSS_LINE_HALO, LOSS_LINE_HALO / 2, 0.0}) {
         line->drawRect({0, y - asw(halo), width, asw(LOSS_LINE_THICKNESS + 2 * halo)},

@@ -22,7 +22,7 @@ Ref<KeyboardControl> makeDevelopmentKeys(const Ref<AbstractLauncher>& launcher) 
     if (Application::onPhone() || Config::DISTRIBUTION) {
         return nullptr;
     }
-    const auto keys = make<KeyboardControl>(Stage::getInstance());
+    auto keys = make<KeyboardControl>(Stage::getInstance());
     int key = 'A';
     for (const char code : SPECIALS_FROM_A) {
         keys->notify(key++, [launcher, code] { launcher->change(code); });

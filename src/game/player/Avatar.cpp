@@ -68,7 +68,7 @@ Ref<Sprite> Avatar::getRoundAvatar() const {
     }
     // The flag may still speak of another picture.
     User::getAvatarURLFromType(ROUND_REFERER);
-    const auto head = make<Sprite>();
+    auto head = make<Sprite>();
     if (User::userVo().defaultAvatar) {
         head->add<Image>(picture);
     } else {

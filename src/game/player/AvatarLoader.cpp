@@ -71,7 +71,7 @@ Ref<Image> AvatarLoader::imageOf(PictureCache::Key key, double scale) const {
     if (!picture) {
         return nullptr;
     }
-    const auto image = make<Image>(picture);
+    auto image = make<Image>(picture);
     Scale::basedOnWidth(*image, scale);
     return image;
 }

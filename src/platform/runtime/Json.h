@@ -40,7 +40,7 @@ public:
     /// True when the member is there and not null.
     bool has(std::string_view key) const { return !(*this)[key].isNull(); }
     /// Makes this an object if it is none. Copies of this value are not affected.
-    void set(std::string_view key, const Json& value);
+    void set(std::string_view key, const Json& member);
 
     /// Empty unless this is an array, or an object.
     std::vector<Json> items() const;

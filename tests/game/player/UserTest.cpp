@@ -74,7 +74,7 @@ protected:
     }
 
     std::string logIn() {
-        const std::string sid = backend.addMember("ann@example.org", "secret");
+        std::string sid = backend.addMember("ann@example.org", "secret");
         User::registerLocalSID(sid);
         connect();
         return sid;

@@ -56,7 +56,7 @@ std::string predictedRows(Image image, int tolerance) {
     std::string rows;
     rows.reserve(image.pixels.size() * 4 + image.height);
     for (int y = 0; y < image.height; ++y) {
-        rows += PAETH;
+        rows += static_cast<char>(PAETH);
         for (int x = 0; x < image.width; ++x) {
             Pixel& pixel = image.at(x, y);
             const Pixel left = x ? image.at(x - 1, y) : Pixel{}, up = y ? image.at(x, y - 1) : Pixel{};

@@ -167,7 +167,7 @@ private:
         pugi::xml_node path = element(node, into, scope);
         path.set_name("path");
         const auto take = [&](const char* name, const char* fallback) {
-            const std::string value = path.attribute(name).as_string(fallback);
+            std::string value = path.attribute(name).as_string(fallback);
             path.remove_attribute(name);
             return value;
         };

@@ -199,7 +199,7 @@ void Game::onLevelEnd() {
     }
 
     touchable = false;
-    _chain = make<LevelEndChain>(std::move(outcome));
+    _chain = make<LevelEndChain>(outcome);
     _chain->waitOver.connect(*this, [this] { touchable = true; });
     _chain->finished.connect(*this, [this](std::string_view action) { nextLevel(action); });
     _chain->start();

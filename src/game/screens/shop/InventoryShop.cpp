@@ -76,7 +76,7 @@ void InventoryShop::addSlots() {
 }
 
 void InventoryShop::addButtons() {
-    const auto addAt = [this](int side, Ref<Button> button, Callback action) {
+    const auto addAt = [this](int side, const Ref<Button>& button, Callback action) {
         ShopLayout::placeAtFoot(*content->addChild(button), side);
         button->onTriggered(*this, std::move(action));
     };

@@ -41,7 +41,7 @@ TextFormat plainText(double size, Rgb color, bool bold = false) {
 
 /// A text on a white-edged background, as high as the text unless told otherwise.
 Ref<Sprite> makeCell(std::string_view text, double size, RowColors colors, std::optional<double> height = {}) {
-    const auto cell = make<Sprite>();
+    auto cell = make<Sprite>();
     const auto background = cell->add<Shape>();
     const auto field = cell->add<TextField>(ROW_WIDTH, height.value_or(0), text, plainText(size, colors.text));
     field->setAutoSize(height ? AutoSize::None : AutoSize::Vertical);

@@ -87,7 +87,7 @@ protected:
     }
 
     /// Every save and spend request gets this answer from now on.
-    void answerSavesWith(HttpResponse response) {
+    void answerSavesWith(const HttpResponse& response) {
         game->host().http().intercept = [response](const HttpRequest& request) {
             return request.form ? std::optional(ScriptedHttp::Reply{response}) : std::nullopt;
         };
