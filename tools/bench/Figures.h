@@ -1,4 +1,5 @@
-/// The measurements. Each gives the figures that one run of the game yields; what it leaves out is said beside its code.
+/// The measurements. Each gives the figures that one run of the game yields; what it leaves out is said beside its
+/// code.
 #pragma once
 
 namespace vuzido::bench {

@@ -16,8 +16,17 @@ namespace {
 
 /// Every row that a board can hold without being lost. A red ball in the gap pops itself and 39 more.
 const std::string FULL_BOARD = LevelDriver::rows({
-    "2233445566", "0773344552", "6677223344", "0566772233", "4455667722", "0344556677",
-    "2111111113", "0111111111", "4111111115", "0111111116", "2311100113",
+    "2233445566",
+    "0773344552",
+    "6677223344",
+    "0566772233",
+    "4455667722",
+    "0344556677",
+    "2111111113",
+    "0111111111",
+    "4111111115",
+    "0111111116",
+    "2311100113",
 });
 constexpr Cell GAP{5, 10};
 constexpr int POPPED = 40;
