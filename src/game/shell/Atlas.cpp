@@ -28,14 +28,19 @@ State& state() {
     return Runtime::service<State>();
 }
 
-void loadGroup(std::string_view group, const std::vector<Sheet>& sheets, Callback callback) {
+void startLoading(std::string_view group, const std::vector<Sheet>& sheets) {
     // A group is loaded whole, so that one world's walls can never be taken for another's.
     Assets::killInstance(group);
     Assets& assets = Assets::getInstance(group);
     for (const Sheet& sheet : sheets) {
         assets.enqueue(sheet.name, fmt::format("atlas/{}/{}", sheet.folder, Application::DEFINITION), sheet.type);
     }
+    assets.load();
+}
 
+/// Makes a group that is loading, or has ended, the current one, and reports on it.
+void await(std::string_view group, Callback callback) {
+    Assets& assets = Assets::getInstance(group);
     state().currentGroup = group;
     Owner& loading = state().loading;
     loading.release();
@@ -46,7 +51,16 @@ void loadGroup(std::string_view group, const std::vector<Sheet>& sheets, Callbac
         state().loading.release();
         callback();
     });
-    assets.load();
+
+    if (!assets.failedFile().empty()) {
+        assets.dispatchEvent(Assets::FAILED);
+    } else if (assets.ratio() == 1) {
+        assets.dispatchEvent(Assets::READY);
+    }
+}
+
+std::vector<Sheet> menuSheets() {
+    return {{"menu", "menu"}, {"menu_background", "menu", "jpg"}, {"islands", "menu"}};
 }
 
 /// For the last group that a screen waits for: the loader stays a moment longer, which the GPU can put to use.
@@ -73,13 +87,16 @@ Atlas::Signals& Atlas::signals() {
 }
 
 void Atlas::init(const Owner& owner, Callback callback) {
-    loadGroup(COMMON, {{"common", "common"}, {"common_background", "common", "jpg"}, {"shop", "shop"}},
-              guarded(owner, [&owner, callback = std::move(callback)] { initMenu(owner, callback); }));
+    // The first page needs both groups, so they load side by side, and only report one after the other.
+    startLoading(COMMON, {{"common", "common"}, {"common_background", "common", "jpg"}, {"shop", "shop"}});
+    startLoading(MENU, menuSheets());
+    await(COMMON,
+          [ready = guarded(owner, uploadingFirst({MENU, COMMON}, std::move(callback)))] { await(MENU, ready); });
 }
 
 void Atlas::initMenu(const Owner& owner, Callback callback) {
-    loadGroup(MENU, {{"menu", "menu"}, {"menu_background", "menu", "jpg"}, {"islands", "menu"}},
-              guarded(owner, uploadingFirst({MENU, COMMON}, std::move(callback))));
+    startLoading(MENU, menuSheets());
+    await(MENU, guarded(owner, uploadingFirst({MENU}, std::move(callback))));
 }
 
 void Atlas::initGame(const Level& level, const Owner& owner, Callback callback) {
@@ -89,7 +106,8 @@ void Atlas::initGame(const Level& level, const Owner& owner, Callback callback) 
     if (const std::string scene = ConstantesScenes::sceneName(world, level.scene); !scene.empty()) {
         sheets.push_back({ConstantesScenes::formatSceneName(scene), "scenes/" + world, "jpg"});
     }
-    loadGroup(GAME, sheets, guarded(owner, uploadingFirst({GAME}, std::move(callback))));
+    startLoading(GAME, sheets);
+    await(GAME, guarded(owner, uploadingFirst({GAME}, std::move(callback))));
 }
 
 void Atlas::killMenuAtlas() {

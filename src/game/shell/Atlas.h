@@ -26,7 +26,7 @@ public:
     Atlas() = delete;
     static Signals& signals();
 
-    /// Loads "common", then "menu".
+    /// Loads "common" and "menu".
     static void init(const Owner& owner, Callback callback);
     static void initMenu(const Owner& owner, Callback callback);
     static void initGame(const Level& level, const Owner& owner, Callback callback);

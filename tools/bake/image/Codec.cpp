@@ -114,7 +114,8 @@ std::string jpegFile(const Image& image) {
     jpeg.in_color_space = JCS_EXT_RGBX;
     jpeg_set_defaults(&jpeg);
     jpeg_set_quality(&jpeg, JPEG_QUALITY, TRUE);
-    jpeg_simple_progression(&jpeg);
+    // Not progressive: that would save few bytes, and start-up would wait for its slower decoding.
+    jpeg.optimize_coding = TRUE;
     jpeg_start_compress(&jpeg, TRUE);
     for (int y = 0; y < image.height; ++y) {
         auto* row = const_cast<JSAMPLE*>(&image.at(0, y).red);
