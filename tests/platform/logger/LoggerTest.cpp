@@ -115,6 +115,18 @@ TEST_F(Logger, QueuesForTheDesktopConsoleUntilItGivesAFreeId) {
                                             "2_IN setTabName game"));
 }
 
+TEST_F(Logger, TheDesktopConsoleIsAskedForAnIdAlsoAfterLoggingStops) {
+    log("early");
+    enableLogger(false);
+    log("unheard");
+    host.pass(2000);
+    EXPECT_THAT(consoleCalls(), ElementsAre("_IN requestID ", "_IN requestID ", "_IN requestID "));
+
+    consoleSends("_OUT", R"({"method": "setID", "arguments": ["3"]})");
+    host.pass(2000);
+    EXPECT_THAT(consoleCalls(), ElementsAre("_IN confirmID 3", "3_IN log early"));
+}
+
 TEST_F(Logger, SpellsValuesOutForTheInspectorToADepthOfTwenty) {
     Json nested = Json::array({"text", Json::object()});
     for (int depth = 1; depth < 20; ++depth) {

@@ -1,6 +1,5 @@
 #include "platform/logger/outputs/DesktopConsoleLogger.h"
 
-#include "platform/logger/EveryWhereLogger.h"
 #include "platform/logger/LogText.h"
 #include "platform/logger/outputs/RemoteCall.h"
 #include "platform/runtime/Runtime.h"
@@ -94,12 +93,8 @@ public:
         }
         if (!std::exchange(requesting, true)) {
             requestId();
-            _request = setInterval(*this, REQUEST_PERIOD_MS, [this] {
-                // A release logs a few lines before it falls silent, and must not call for a console ever after.
-                if (EveryWhereLogger::enabled) {
-                    requestId();
-                }
-            });
+            // Once started, it goes on calling until a console answers, also when logging has been switched off.
+            _request = setInterval(*this, REQUEST_PERIOD_MS, [this] { requestId(); });
         }
     }
 
