@@ -24,6 +24,10 @@ bool FileStorage::save(std::string_view name, std::string_view content) {
         if (fs::create_directories(_folder)) {
             fs::permissions(_folder, fs::perms::owner_all);
         }
+        // The store holds the session id. The new file takes the old one's mode, so a file that another program
+        // left readable is made private first.
+        std::error_code absent;
+        fs::permissions(pathOf(name), fs::perms::owner_read | fs::perms::owner_write, absent);
         replaceFile(pathOf(name), content);
         return true;
     } catch (const std::system_error& failure) {

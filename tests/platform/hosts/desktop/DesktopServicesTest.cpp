@@ -67,6 +67,15 @@ TEST(FileStorage, KeepsAllThatItSetsAsideAndReportsARefusedSave) {
     EXPECT_FALSE(FileStorage(folder.write("file", "") + "/below").save("game", ""));
 }
 
+TEST(FileStorage, MakesAStoreThatOthersCouldReadPrivate) {
+    const TemporaryFolder folder;
+    const std::string file = folder.write("game.json", "{}");
+    fs::permissions(file,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    ASSERT_TRUE(FileStorage(folder.path()).save("game", "{\"sid\": \"x\"}"));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST(SocketChannel, AMailboxBelongsToOneLivingProgram) {
     const TemporaryFolder folder;
     SocketChannel first(folder / "mail"), second(folder / "mail");
