@@ -171,6 +171,18 @@ TEST_F(BoostShop, APaymentThatFailsCostsNothingAndGrantsNothing) {
     EXPECT_EQ(Config::BOUGHT_ITEMS, Ids{});
 }
 
+TEST_F(BoostShop, AnAnswerWithoutAnErrorCompletesAPurchase) {
+    beginAndVisitBird({.points = 20, .options = {.device = HeadlessHost::webPage(), .player = Player::Member}});
+    answerSavesWith({200, "{}"});
+    touchItem(0);
+    answerSavesWith({200, R"({"error":""})"});
+    touchItem(8);
+    EXPECT_EQ(game->message(), "");
+    EXPECT_EQ(User::socialPoint(), 20 - 3 - 6);
+    EXPECT_EQ(User::powerfillerMultiplier(), 1.5);
+    EXPECT_TRUE(User::longerAimHelp());
+}
+
 TEST_F(BoostShop, TheTreasureOverlayShieldsTheShopAndMayCloseBeforeItsChestOpens) {
     beginAndVisitBird({.gems = 500});
     touchItem(5);
