@@ -7,6 +7,9 @@
 #include "game/shell/Popup.h"
 #include "platform/logger/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/Strings.h"
+
+#include <utility>
 
 namespace vuzido {
 
@@ -22,6 +25,9 @@ struct State {
     Atlas::Signals signals;
     std::string_view currentGroup;
     Owner loading;
+    /// The world of the "game" group, and whether a scene backdrop was loaded with it.
+    std::string gameWorld;
+    bool gameBackdrop = false;
 };
 
 State& state() {
@@ -103,9 +109,12 @@ void Atlas::initGame(const Level& level, const Owner& owner, Callback callback) 
     const std::string character(Config::CHARACTERS.at(static_cast<std::size_t>(level.character)));
     const std::string world(Config::WORLDS_NAME.at(static_cast<std::size_t>(level.world)));
     std::vector<Sheet> sheets{{"game", "game"}, {character, "character"}, {world, "scenes/" + world}};
-    if (const std::string scene = ConstantesScenes::sceneName(world, level.scene); !scene.empty()) {
+    const std::string scene = ConstantesScenes::sceneName(world, level.scene);
+    if (!scene.empty()) {
         sheets.push_back({ConstantesScenes::formatSceneName(scene), "scenes/" + world, "jpg"});
     }
+    state().gameWorld = world;
+    state().gameBackdrop = !scene.empty();
     startLoading(GAME, sheets);
     await(GAME, guarded(owner, uploadingFirst({GAME}, std::move(callback))));
 }
@@ -115,6 +124,10 @@ void Atlas::killMenuAtlas() {
 }
 
 void Atlas::killGameAtlas() {
+    // Harmless, but worth a line: only the island worlds have a backdrop for each scene.
+    if (const std::string world = std::exchange(state().gameWorld, {}); !world.empty() && !state().gameBackdrop) {
+        error("Atlas Error : enable to remove scene atlas for {} => No Scenes for that world ?", toUpper(world));
+    }
     Assets::killInstance(GAME);
 }
 
