@@ -7,6 +7,7 @@
 #include "game/data/RandomManager.h"
 #include "game/data/Settings.h"
 #include "game/player/User.h"
+#include "game/shell/AC.h"
 #include "game/shell/BuiltIn.h"
 #include "game/shell/Layout.h"
 #include "game/shell/NativeUtils.h"
@@ -55,6 +56,7 @@ std::string withoutSession(const std::string& address) {
 
 Main::Main() : Application(prepare()) {
     instance = this;
+    AC::init();
     Debug::init(Config::DISTRIBUTION);
     Debug::logSystem();
     adoptDesignScale();

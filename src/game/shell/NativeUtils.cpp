@@ -13,7 +13,7 @@ void NativeUtils::initializeNativeServices() {
         return;
     }
     Config::APP_VERSION = Descriptor::version;
-    AC::init();
+    // The main class has resolved the services before anything else started.
     for (const AC::Service* service : {AC::DeviceInfo, AC::Sharer, AC::CoreUtils}) {
         if (service) {
             service->start();
