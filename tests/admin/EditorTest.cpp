@@ -170,6 +170,20 @@ TEST_F(EditorTest, ALevelOfAnUnknownModeIsSavedOnlyOnceOneIsChosen) {
     EXPECT_THAT(saved.specialRates, ElementsAre("0", "0", "0", "0"));
 }
 
+TEST_F(EditorTest, TheDescentIsOfferedForACompressorAndKeptThroughACleaner) {
+    open();
+    const auto descentShown = [] { return StageQuery::texts("Speed : ").size() == 2; };
+    EXPECT_FALSE(descentShown());
+    click("lvl 2");
+    EXPECT_TRUE(descentShown());
+    choose("Mode", "Cleaner");
+    EXPECT_FALSE(descentShown());
+
+    const LevelRecord saved = save().tutorial[1];
+    EXPECT_EQ(saved.type, "cleaner");
+    EXPECT_EQ(saved.downSpeed, "7.5");
+}
+
 TEST_F(EditorTest, ARateStandsAtOnceButANewLevelHasItsOwn) {
     open();
     choose("Special Rates", "Rainbow");
