@@ -77,16 +77,20 @@ TEST_F(EditorTest, NoShippedLevelChangesOnItsWayThroughThePanelAndTheGrid) {
     open();
     PanelEditor& panel = *StageQuery::first<PanelEditor>();
     LayoutGrid& grid = *StageQuery::first<LayoutGrid>();
-    for (WorldRecord& world : levels.worlds) {
-        for (SceneRecord& scene : world.scenes) {
-            for (LevelRecord& level : scene.levels) {
-                panel.feed(level, world.id, level.id);
-                grid.setLayout(level.data);
-                level = panel.level();
-                level.data = grid.layout();
-                EXPECT_EQ(LevelCheck::findFault(level), std::nullopt);
-            }
+    const auto passThrough = [&](std::vector<LevelRecord>& list, int world) {
+        for (LevelRecord& level : list) {
+            panel.feed(level, world, level.id);
+            grid.setLayout(level.data);
+            level = panel.level();
+            level.data = grid.layout();
+            EXPECT_EQ(LevelCheck::findFault(level), std::nullopt);
         }
+    };
+    passThrough(levels.tutorial, ConstantesEditor::TUTORIAL_ZONE);
+    passThrough(levels.temporary, ConstantesEditor::TEMPORARY);
+    for (WorldRecord& world : levels.worlds) {
+        for (SceneRecord& scene : world.scenes)
+            passThrough(scene.levels, world.id);
     }
     EXPECT_TRUE(levels.write() + "\n" == shipped);
 }
