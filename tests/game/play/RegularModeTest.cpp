@@ -1,5 +1,6 @@
 #include "driver/LevelDriver.h"
 #include "game/board/Locator.h"
+#include "game/board/view/Borders.h"
 #include "game/board/view/Shooter.h"
 #include "game/play/hud/HUD.h"
 #include "game/player/ConstantesShop.h"
@@ -158,6 +159,28 @@ TEST_F(RegularModeTest, ACeilingThatHasComeIntoViewCatchesTheBallHoweverFastItCa
     game.pass(300);
     ASSERT_EQ(level.grid().ceilingRow(), 0);
     EXPECT_TRUE(level.mode().flightAt(-1.5).finish());
+}
+
+TEST_F(RegularModeTest, TheCeilingSitsOnTheFirstRowAndComesDownWithTheBoard) {
+    const double step = 0.85 * Config::CELL_SIZE;
+    const auto ceiling = [] { return StageQuery::first<Borders>()->top().y; };
+    const double rest = -Config::CELL_SIZE - asw(35);
+
+    open({"0000000000", "0000000000", "1111111111"});
+    EXPECT_DOUBLE_EQ(ceiling(), rest + 2 * step);
+
+    // Two rows with bubbles wait above the window.
+    level.open({.layout = "1111111111"
+                          "0111111111" +
+                          LevelDriver::rows({"1111111111"}),
+                .downSpeed = 1});
+    EXPECT_DOUBLE_EQ(StageQuery::first<Borders>()->top().x, asw(-35));
+    for (const double expected : {rest - 2 * step, rest - step, rest, rest + step}) {
+        EXPECT_NEAR(ceiling(), expected, 1e-9);
+        const int row = level.grid().wholeIndex();
+        game.waitUntil([&] { return level.grid().wholeIndex() < row; }, "a descent");
+        game.pass(300);
+    }
 }
 
 TEST_F(RegularModeTest, FrostEndsWithItsLevel) {
