@@ -1,6 +1,7 @@
 #include "game/play/cutscenes/CutScene.h"
 #include "driver/LevelDriver.h"
 #include "game/data/Config.h"
+#include "game/play/Character.h"
 #include "game/play/cutscenes/Speech.h"
 #include "game/play/cutscenes/SpeechBubble.h"
 
@@ -70,6 +71,13 @@ protected:
 TEST_F(CutSceneTest, EachTapBringsALineAndTheLastStartsTheLevel) {
     open(4);
     EXPECT_TRUE(game.showsText("One"));
+    // The sorcerer is no playable hero, and still has a figure of his own.
+    const auto speakers =
+        StageQuery::all([](DisplayObject& object) { return dynamic_cast<Character*>(&object) != nullptr; });
+    ASSERT_EQ(speakers.size(), 2u);
+    for (const DisplayObject* speaker : speakers) {
+        EXPECT_GT(speaker->width(), 0);
+    }
     EXPECT_FALSE(game.showsPicture("Bar"));
     tapAndWait();
     tapAndWait();
