@@ -114,5 +114,28 @@ TEST(QuickPlayTest, TheFinishedBoardStaysOnScreenAndThePauseBoxOffersAnotherTry)
     EXPECT_TRUE(level.mode().running() && !level.mode().paused());
 }
 
+TEST(QuickPlayTest, ALostLevelAlsoEndsWithoutPopupOrSave) {
+    for (const auto& [index, descends] : {std::pair{0, false}, {7, true}}) {
+        SCOPED_TRACE(index);
+        GameDriver game({.device = HeadlessHost::webPage(), .player = Player::Member});
+        LevelDriver level(game);
+        game.host().page()->location = "http://x/?editor=true&world=10&scene=0&level=" + std::to_string(index);
+        game.boot();
+        game.waitForPage(Pages::GAME);
+        level.skipItems();
+        const std::size_t requests = game.host().http().requests.size();
+        if (descends) {
+            game.waitUntil([&] { return !level.mode().running(); }, "the board to come down past the line", 300'000);
+        } else {
+            level.lose();
+        }
+        game.pass(5000);
+        EXPECT_FALSE(level.mode().running() || level.mode().win());
+        EXPECT_GT(level.grid().getLowestBubbles(), DiamondGrid::LAST_SAFE_ROW);
+        EXPECT_EQ(game.popup(), "");
+        EXPECT_EQ(game.host().http().requests.size(), requests);
+    }
+}
+
 } // namespace
 } // namespace vuzido
