@@ -10,6 +10,7 @@
 #include "game/shell/ST.h"
 #include "platform/display/text/TextField.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 namespace vuzido {
@@ -29,6 +30,20 @@ protected:
         for (int level = 0; level < Constantes::MAX_LEVELS; ++level) {
             win(world, scene, level, stars);
         }
+    }
+
+    /// Stars in the mountain's levels, in order, three a level, so that a larger count only adds to a smaller one.
+    static void giveStars(int stars) {
+        for (int level = 0; level * Constantes::MAX_STARS < stars; ++level) {
+            win("mountain", level / Constantes::MAX_LEVELS, level % Constantes::MAX_LEVELS,
+                std::min(stars - level * Constantes::MAX_STARS, Constantes::MAX_STARS));
+        }
+    }
+
+    /// How much of a meter's bar is filled, from 0 to 1.
+    double filled(std::string_view bar) const {
+        const DisplayObject& picture = *game.pictures(bar).at(0);
+        return picture.parent()->clipRect->width / picture.width();
     }
 
     static int coachMark() { return TutorialPopup::getInstance().currentStep(); }
@@ -119,6 +134,58 @@ TEST_F(WorldMap, ScenesOpenByAFinishedPredecessorOrByAnyonesFirstWin) {
     tapScene(game, 0);
     EXPECT_TRUE(showsCircle());
     EXPECT_EQ(sceneUnderPin(), 0);
+}
+
+TEST_F(WorldMap, TheMetersShowAllStarsToWinAndTheWayToTheNextPowerLevel) {
+    const int total = Config::TOTAL_STARS;
+    const struct {
+        int stars;
+        double ofAll, ofBand;
+    } cases[] = {
+        {0, 0, 0},
+        {22, 22.0 / total, 22.0 / 23},
+        {23, 23.0 / total, 0},
+        {100, 100.0 / total, 13.0 / 93},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.stars);
+        giveStars(expected.stars);
+        openMap(game);
+        EXPECT_EQ(User::getCurrentCharacter().stars(), expected.stars);
+        EXPECT_TRUE(game.showsText(fmt::format("{}/{}", expected.stars, total)));
+        EXPECT_NEAR(filled("meters/yellow"), expected.ofAll, 1e-3);
+        EXPECT_NEAR(filled("meters/orange"), expected.ofBand, 1e-3);
+    }
+    EXPECT_TRUE(game.showsText("Level : 1"));
+
+    // A levels document without a level leaves no star to win.
+    Config::TOTAL_STARS = 0;
+    openMap(game);
+    EXPECT_TRUE(game.showsText("100/0"));
+    EXPECT_EQ(filled("meters/yellow"), 0);
+    Config::TOTAL_STARS = total;
+}
+
+TEST_F(WorldMap, ThePinHopsFromSceneToSceneInOneSecond) {
+    Debug::UNLOCK_ALL_LEVELS = true;
+    openMap(game);
+    tapIsland(game, "mountain");
+    ASSERT_EQ(sceneUnderPin(), 4);
+    auto& scenes = dynamic_cast<SceneIsland&>(island("mountain"));
+
+    const struct {
+        int to;
+        std::vector<int> hops;
+    } moves[] = {{1, {3, 2, 1}}, {3, {2, 3}}, {3, {3}}, {Constantes::MAX_SCENES, {3}}};
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.to);
+        scenes.movePin(move.to);
+        for (const int hop : move.hops) {
+            game.pass(1000.0 / std::ssize(move.hops));
+            EXPECT_EQ(sceneUnderPin(), hop);
+        }
+    }
+    EXPECT_EQ(pinnedScene(), 3);
 }
 
 TEST_F(WorldMap, BackUndoesOneStepAtATime) {

@@ -5,11 +5,13 @@
 #include "game/play/tutorial/TutorialPopup.h"
 #include "game/player/User.h"
 #include "game/screens/common/StarRow.h"
+#include "game/screens/common/sharing/SharingPopup.h"
 #include "game/screens/level/FriendSlot.h"
 #include "game/shell/Atlas.h"
 #include "game/shell/PopManager.h"
 #include "game/shell/SnowFlake.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/Url.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +162,46 @@ TEST_F(LevelEndTest, LeavingTheTutorialEndsItAndOnlyTheResultAsksForTheGuidedMap
         game.pass(2000);
         EXPECT_FALSE(User::tutorialZone());
         EXPECT_EQ(game.showsText("WELCOME"), byResult);
+    }
+}
+
+TEST(RewardPopups, TheUpgradeNamesTheNewLevelAndOnlyAMemberSharesOrHearsOfAFriend) {
+    const struct {
+        Player player;
+        bool member;
+    } cases[] = {{Player::Guest, false}, {Player::Member, true}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.member);
+        GameDriver game({.player = expected.player});
+        LevelDriver level(game);
+        level.open();
+        User::setCurrentCharacter(0);
+        User::switchLevel(4);
+        User::userVo().refererFirstName.clear();
+
+        PopManager::getInstance().open(Pops::BUBBLE_UPGRADE);
+        game.step();
+        EXPECT_TRUE(game.showsText("Your Fire Bubble\nupgraded to"));
+        EXPECT_TRUE(game.showsText("Level 4"));
+        EXPECT_TRUE(game.showsText("50 Gems"));
+        EXPECT_EQ(game.showsText("from your friend"), expected.member);
+        EXPECT_EQ(game.showsPicture("buttons/Share_Button"), expected.member);
+        if (expected.member) {
+            game.tapPicture("buttons/Share_Button");
+            game.tapText("Twitter");
+            const std::string tweet = Url::query(game.host().window().openedAddresses.back()).get("text");
+            EXPECT_TRUE(contains(tweet, "#firebubble upgraded to Level 4")) << tweet;
+            StageQuery::first<SharingPopup>()->removeFromParent(true);
+        }
+        game.tapPicture("ThankYouButton");
+        EXPECT_EQ(game.popup(), "");
+
+        PopManager::getInstance().open(Pops::MATCHING_PRIZES);
+        game.step();
+        EXPECT_TRUE(game.showsText("You just won 10 Social Points!"));
+        EXPECT_EQ(game.showsPicture("buttons/Share_Button"), expected.member);
+        game.tapPicture("Awesome_Button");
+        EXPECT_EQ(game.popup(), "");
     }
 }
 
