@@ -3,6 +3,7 @@
 #include "game/board/Locator.h"
 #include "game/data/MathUtils.h"
 #include "game/data/Pages.h"
+#include "game/data/Pops.h"
 #include "game/play/hud/HUD.h"
 #include "game/player/User.h"
 #include "game/screens/level/Game.h"
@@ -55,6 +56,14 @@ void LevelDriver::skipItems() {
     _game.step(2);
     PopManager::getInstance().close();
     _game.step();
+}
+
+void LevelDriver::awaitResult() {
+    _game.waitUntil([this] { return !_game.popup().empty() && _game.popup() != Pops::QUICK_WON; }, "the chain");
+    if (_game.popup() == Pops::PRIZE_ENTRIES) {
+        _game.tapPicture("Awesome_Button");
+    }
+    _game.waitForPopup(Pops::RESULT);
 }
 
 Game& LevelDriver::page() const {

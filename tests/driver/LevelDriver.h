@@ -39,6 +39,8 @@ public:
     void open(const LevelChoice& choice = {});
     /// Closes the offer of items that a level starts behind.
     void skipItems();
+    /// Waits for the level's end to reach the result, passing any prize entry on the way.
+    void awaitResult();
 
     Game& page() const;
     RegularMode& mode() const;

@@ -22,15 +22,6 @@ constexpr int MOUNTAIN = 10;
 
 class LevelEndTest : public testing::Test {
 protected:
-    /// Passes any prize entry on the way.
-    void awaitResult() {
-        game.waitUntil([this] { return !game.popup().empty() && game.popup() != Pops::QUICK_WON; }, "the chain");
-        if (game.popup() == Pops::PRIZE_ENTRIES) {
-            game.tapPicture("Awesome_Button");
-        }
-        ASSERT_EQ(game.popup(), Pops::RESULT);
-    }
-
     GameDriver game{{.player = Player::Member}};
     LevelDriver level{game};
 };
@@ -54,7 +45,7 @@ TEST_F(LevelEndTest, TheResultTellsWhatEachReplayEarned) {
     for (const auto& play : plays) {
         SCOPED_TRACE(play.text);
         level.winWithStars(play.stars);
-        awaitResult();
+        level.awaitResult();
         EXPECT_TRUE(game.showsText(play.text));
         EXPECT_EQ(User::userVo().gems, play.gems);
         EXPECT_EQ(User::getCurrentCharacter().starsOn(MOUNTAIN, 0, 0), play.starsKept);
@@ -77,7 +68,7 @@ TEST_F(LevelEndTest, EveryRewardWaitsForTheSaveIsAnnouncedOnceAndSurvivesARestar
     level.open();
     for (int played = 0; played < 7; ++played) {
         level.winWithStars(3);
-        awaitResult();
+        level.awaitResult();
         game.tapPicture("result/Next_Button");
         level.skipItems();
     }
@@ -139,7 +130,7 @@ TEST_F(LevelEndTest, ALossSavesNothingAndOffersTheLevelAgainOrTheMap) {
     level.skipItems();
     level.shoot(-90);
     level.lose();
-    awaitResult();
+    level.awaitResult();
     game.tapPicture("result/Back_to_World_Button");
     game.waitForPage(Pages::MAP);
     EXPECT_EQ(User::currentLevel(), 2);
@@ -152,7 +143,7 @@ TEST_F(LevelEndTest, LeavingTheTutorialEndsItAndOnlyTheResultAsksForTheGuidedMap
         TutorialPopup::getInstance().clear();
         if (byResult) {
             level.lose();
-            awaitResult();
+            level.awaitResult();
             game.tapPicture("result/Back_to_World_Button");
         } else {
             game.tapPicture("Pause Button");
