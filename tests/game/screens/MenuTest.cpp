@@ -5,6 +5,7 @@
 #include "game/screens/common/sharing/SharingPopup.h"
 #include "game/shell/PageManager.h"
 #include "game/shell/ST.h"
+#include "support/LocalBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,26 @@ TEST(HomePage, AMemberSharesAndLogsOutWithoutLeavingIt) {
                  game.showsPicture("prize/Gift_Button"));
     game.tapPicture("Connect_Button");
     EXPECT_EQ(game.popup(), Pops::LOGIN);
+}
+
+TEST(HomePage, ALoginFromItBringsLogOutShareAndTheGiftWithoutLeavingIt) {
+    GameDriver game;
+    game.backend().addMember(GameDriver::EMAIL, GameDriver::PASSWORD);
+    launchToRest(game);
+    game.tapPicture("Connect_Button");
+    game.host().type(GameDriver::EMAIL);
+    game.host().key({Key::TAB});
+    game.host().type(GameDriver::PASSWORD);
+    game.host().key({Key::ENTER});
+    game.waitUntil(User::loggedIn, "the login");
+    game.waitForPopup("");
+    game.waitUntil([&] { return game.message().empty(); }, "the welcome");
+
+    EXPECT_EQ(game.page(), Pages::HOME);
+    EXPECT_FALSE(game.showsPicture("Connect_Button"));
+    EXPECT_TRUE(game.showsText("LOG OUT") && game.showsPicture("prize/Gift_Button"));
+    game.tapPicture("buttons/Share_Button");
+    EXPECT_EQ(StageQuery::all<SharingPopup>().size(), 1u);
 }
 
 TEST(HomePage, PlayWaitsForItsEntranceAndAsksAnAndroidGuestForACodeOnce) {
