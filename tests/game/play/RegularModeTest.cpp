@@ -162,11 +162,11 @@ TEST_F(RegularModeTest, ACeilingThatHasComeIntoViewCatchesTheBallHoweverFastItCa
 }
 
 TEST_F(RegularModeTest, TheCeilingSitsOnTheFirstRowAndComesDownWithTheBoard) {
-    const double step = 0.85 * Config::CELL_SIZE;
     const auto ceiling = [] { return StageQuery::first<Borders>()->top().y; };
-    const double rest = -Config::CELL_SIZE - asw(35);
-
     open({"0000000000", "0000000000", "1111111111"});
+    // The cell's size is known once the game has measured its screen.
+    const double step = 0.85 * Config::CELL_SIZE;
+    const double rest = -Config::CELL_SIZE - asw(35);
     EXPECT_DOUBLE_EQ(ceiling(), rest + 2 * step);
 
     // Two rows with bubbles wait above the window.
