@@ -110,6 +110,10 @@ void Popup::refresh() {
     addChild(_shade);
     addChild(_box);
     addChild(_message);
+    if (top->locked) {
+        // A finger that was already down on what lies beneath must not close or buy anything there when it lifts.
+        Stage::getInstance().captureTouches(*_shade);
+    }
 }
 
 } // namespace vuzido

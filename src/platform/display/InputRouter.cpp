@@ -87,6 +87,12 @@ void InputRouter::capture(int id, DisplayObject& newTarget) {
     }
 }
 
+void InputRouter::captureAll(DisplayObject& newTarget) {
+    for (std::size_t i = 0; i < _pointers.size(); ++i) { // A cancelled target may touch the list.
+        capture(_pointers[i].id, newTarget);
+    }
+}
+
 bool InputRouter::takesText(const DisplayObject* target) {
     return target && (dynamic_cast<const TextInput*>(target) || takesText(target->parent()));
 }

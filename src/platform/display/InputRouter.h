@@ -35,6 +35,8 @@ public:
     /// Cancels every touch in progress.
     void cancelAll();
     void capture(int id, DisplayObject& newTarget);
+    /// Gives every touch in progress to `newTarget`.
+    void captureAll(DisplayObject& newTarget);
 
     static bool takesText(const DisplayObject* target);
 

@@ -43,6 +43,10 @@ void Stage::captureTouch(int id, DisplayObject& newTarget) {
     InputRouter::getInstance().capture(id, newTarget);
 }
 
+void Stage::captureTouches(DisplayObject& newTarget) {
+    InputRouter::getInstance().captureAll(newTarget);
+}
+
 std::shared_ptr<const Bitmap> Stage::snapshot() {
     const auto width = static_cast<int>(_area.width);
     const auto height = static_cast<int>(_area.height);

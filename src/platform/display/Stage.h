@@ -28,6 +28,8 @@ public:
 
     /// Gives a touch in progress to `newTarget`; its old target sees it cancelled.
     void captureTouch(int id, DisplayObject& newTarget);
+    /// The same for every touch in progress, as a modal layer does when it comes up under a finger.
+    void captureTouches(DisplayObject& newTarget);
 
     /// The whole stage as it looks now, one pixel a unit. Blank where nothing can be rendered.
     std::shared_ptr<const Bitmap> snapshot();

@@ -79,6 +79,28 @@ TEST_F(BeforeALevel, ATapUsesOneUnitButADragOrAUselessItemDoesNot) {
     EXPECT_EQ(User::powerfillerMultiplier(), 1.5);
 }
 
+TEST_F(BeforeALevel, AFingerThatWasDownBeforeAPurchaseBeganLiftsWithoutEffect) {
+    begin({.points = 20});
+    const Point play = StageQuery::texts("PLAY").at(0)->globalBounds().center();
+    const Point item = tile(0).globalBounds().center();
+    // The second finger goes down on PLAY, and lifts after the first has bought something.
+    const std::tuple<int, TouchPhase, Point> touches[] = {
+        {2, TouchPhase::Began, play}, {1, TouchPhase::Began, item}, {1, TouchPhase::Ended, item}};
+    for (const auto& [finger, phase, place] : touches) {
+        game->host().engine().pointer(finger, phase, place);
+        game->step();
+    }
+    EXPECT_EQ(game->message(), "Purchasing...");
+    game->host().engine().pointer(2, TouchPhase::Ended, play);
+    game->pass(100);
+    EXPECT_EQ(game->message(), "");
+    EXPECT_EQ(User::userVo().inventory, Ids{0});
+    ASSERT_EQ(game->popup(), Pops::INVENTORY);
+    EXPECT_TRUE(mode().paused());
+    game->tapText("PLAY");
+    expectResumedOnce();
+}
+
 TEST_F(BeforeALevel, ATreasureHoldsTheLevelUntilItsOverlayCloses) {
     begin({.inventory = {4}});
     touchItem(4);
