@@ -98,7 +98,8 @@ double measureLaunchMs() {
 
 double measureFirstLoadMegabytes() {
     const TemporaryFolder data;
-    Child server({VUZIDO_BIN_DIR "/vuzido-server", "--port", "0", "--data", data.path()});
+    const std::string program = VUZIDO_BIN_DIR "/vuzido-server";
+    Child server({program, "--port", "0", "--data", data.path()});
     const std::string address = server.readAfter("Serving Vuzido Gallant at ");
     Child browser({"node", VUZIDO_BENCH_DIR "/first-load.mjs", address, HOME_OPENS});
     return std::stod(browser.readAfter("Bytes in all: ")) / BYTES_PER_MEGABYTE;

@@ -25,8 +25,8 @@ Shot playing(const std::string& name, LevelChoice choice, std::function<void(Gam
 }
 
 /// A special at full power, this long after it has landed.
-Shot special(std::string name, char code, int character, double afterMs = 180) {
-    return playing(std::move(name), {.scene = character, .character = character, .layout = CROWD},
+Shot special(const std::string& name, char code, int character, double afterMs = 180) {
+    return playing(name, {.scene = character, .character = character, .layout = CROWD},
                    [=](GameDriver& game, LevelDriver& level) {
                        User::switchLevel(5);
                        level.load(code);

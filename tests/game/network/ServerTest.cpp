@@ -43,7 +43,7 @@ protected:
     /// Nothing stands for a server that never answers.
     void answerWith(const std::optional<HttpResponse>& response) {
         const ScriptedHttp::Reply reply{response.value_or(HttpResponse()), response ? 0 : HUGE_VAL};
-        host.http().intercept = [reply](auto&) { return reply; };
+        host.http().intercept = [reply](auto&) { return std::optional(reply); };
     }
 
     void pass(int seconds) { host.pass(seconds * 1000); }

@@ -107,7 +107,7 @@ public:
         query.set("GameID", _gameId);
         _response.reset();
         _transfer = _http.send({Url::withQuery(_address, query), std::move(body)},
-                               [this](HttpResponse response) { _response = response; });
+                               [this](const HttpResponse& response) { _response = response; });
         while (!_response && RealTime::now() < deadline) {
             _http.poll(1);
         }

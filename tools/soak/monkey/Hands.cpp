@@ -140,7 +140,7 @@ std::string Hands::fillIn(const TextInput& field) {
     const std::string text = _random.chance(0.1)         ? _random.pick(RUBBISH)
                              : values != PLAUSIBLE.end() ? _random.pick(values->second)
                                                          : "Cy";
-    const std::string done = "fill in " + field.name;
+    std::string done = "fill in " + field.name;
     _host.tap(field.globalBounds().center());
     _host.type(text);
     return done;

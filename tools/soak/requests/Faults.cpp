@@ -16,7 +16,7 @@ using Serve = const std::function<HttpResponse()>&;
 constexpr double LATE_MS = 600'000;
 constexpr double NEVER = std::numeric_limits<double>::infinity();
 
-auto instead(HttpResponse response, double delayMs = 0) {
+auto instead(const HttpResponse& response, double delayMs = 0) {
     return [=](Serve) { return Reply{response, delayMs}; };
 }
 
@@ -111,8 +111,8 @@ std::span<const Fault> allFaults() {
     return FAULTS;
 }
 
-void injectFaults(ScriptedHttp& http, std::function<const Fault*(const HttpRequest&)> choose,
-                  std::function<double()> latencyMs) {
+void injectFaults(ScriptedHttp& http, const std::function<const Fault*(const HttpRequest&)>& choose,
+                  const std::function<double()>& latencyMs) {
     http.intercept = [&http, choose, latencyMs](const HttpRequest& request) -> std::optional<Reply> {
         const auto serve = [&] { return answerLightly(http, request); };
         if (const Fault* fault = choose ? choose(request) : nullptr) {

@@ -24,8 +24,8 @@ struct Fault {
 std::span<const Fault> allFaults();
 
 /// From now on `choose` is asked about every request; null lets it pass, after `latencyMs` if there is such a function.
-void injectFaults(ScriptedHttp& http, std::function<const Fault*(const HttpRequest&)> choose = {},
-                  std::function<double()> latencyMs = {});
+void injectFaults(ScriptedHttp& http, const std::function<const Fault*(const HttpRequest&)>& choose = {},
+                  const std::function<double()>& latencyMs = {});
 
 /// The protocol's operation, or the name of the script or file.
 std::string nameOf(const HttpRequest& request);
