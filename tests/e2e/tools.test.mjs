@@ -3,7 +3,8 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import { test } from "node:test";
-import { connectTo, eventually, keepPicture, openPage, pixelAt, startServer } from "./harness/index.mjs";
+import { heartsInRow, INVENTORY, showsInventory } from "./harness/board.mjs";
+import { connectTo, eventually, keepPicture, openPage, startServer } from "./harness/index.mjs";
 import { decodePng } from "./harness/pictures.mjs";
 import { builtProgram, STAGE } from "./harness/programs.mjs";
 
@@ -26,10 +27,6 @@ const EDITOR = {
   play: [990, 79],
 };
 const BACK_OFFICE = { stage: { width: 720, height: 480 }, login: [360, 355], gems: [360, 262], save: [360, 318] };
-
-// Places on the game's stage.
-const INVENTORY = { back: [360, 978], play: [425, 978] };
-const BOARD = { left: 130, top: 134, cell: 51.3 };
 
 const MOUNTAIN = 10;
 
@@ -67,26 +64,6 @@ async function openEditor(t, server) {
     return fs.readFileSync(server.levels, "utf8");
   }
   return { ...editor, openLevel, save };
-}
-
-// The red, green and blue of a place on the game's stage.
-function colorAt(picture, place) {
-  const color = pixelAt(picture, ...place.map((length) => Math.round((length * picture.width) / STAGE.width)));
-  return [color >> 16, (color >> 8) & 0xff, color & 0xff];
-}
-
-// By the colours of its two buttons.
-function showsInventory(picture) {
-  const [back, play] = [INVENTORY.back, INVENTORY.play].map((place) => colorAt(picture, place));
-  return back[0] - back[2] > 100 && play[2] - play[0] > 100;
-}
-
-// For an even row of the board. A heart's white emblem moves about in the middle, so it is the red rim that counts.
-function heartsInRow(picture, row) {
-  const isRed = ([red, green, blue]) => red > 150 && green < 90 && blue < 110;
-  const rimOf = (column, aside) => [BOARD.left + (column + 0.5) * BOARD.cell + aside, BOARD.top + (row + 0.5) * BOARD.cell];
-  const holdsHeart = (_, column) => [-19, -17, 17, 19].some((aside) => isRed(colorAt(picture, rimOf(column, aside))));
-  return Array.from({ length: 10 }).filter(holdsHeart).length;
 }
 
 test("saving an untouched level leaves the shipped document as it was", async (t) => {

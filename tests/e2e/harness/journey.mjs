@@ -1,10 +1,8 @@
 // The way of a new player through the released game, the same in a window and in the browser.
 import assert from "node:assert/strict";
-import fs from "node:fs";
-import path from "node:path";
-import { keepPicture } from "./pictures.mjs";
+import { keepPicture, pixelAt } from "./pictures.mjs";
 import { playUntil } from "./play.mjs";
-import { ASSETS, temporaryFolder } from "./programs.mjs";
+import { eventually, gameFiles } from "./programs.mjs";
 
 // One row of hearts under the ceiling: the launcher then deals only hearts, and any shot wins three stars.
 const EASY_LEVEL =
@@ -16,13 +14,15 @@ const RESULT = "game/result/Next_Button";
 const TUTORIAL_PASSED = "game/Go_to_World";
 const FIRST_ITEM = { id: 0, price: 30, place: [180, 300] };
 const GEMS_FOR_A_WIN = 30;
+const USERNAME_FIELD = [270, 366];
+const DARK = 0x600000;
 
-const START = [{ see: "menu/start_normal" }, { see: "menu/Sprite - Patty the Panda" }];
+export const START = [{ see: "menu/start_normal" }, { see: "menu/Sprite - Patty the Panda" }];
 const SHOOT = { see: "game/Pause Button", tap: () => [384, 360] };
 // A second tap on the first level's star could arrive in the shop, and buy something.
 const FOLLOW_THE_HAND = { see: "common/tutorial/main_gauche_a", tap: ({ x, y }) => [x - 20, y - 62], repeatMs: 60_000 };
 const LEAVE_THE_INVENTORY = { tap: () => [470, 915] };
-const MOUNTAIN = "islands/mountain/island@0.4";
+export const MOUNTAIN = "islands/mountain/island@0.4";
 // The stars of the first scene and of its second level look much alike, so both places are tapped by turns.
 const STARS = [
   [642, 511],
@@ -30,17 +30,35 @@ const STARS = [
 ];
 const OPEN_THE_SECOND_LEVEL = [{ see: MOUNTAIN }, { see: "menu/Button Back", tap: () => STARS.reverse()[1] }];
 
+// Keys are lost until the game has got round to the click. So it types until the text shows, and then selects that.
+async function takeField(player, [x, y]) {
+  await player.tap(x, y);
+  await eventually(async () => {
+    await player.type("mmmmmm");
+    const picture = await player.picture();
+    const scale = picture.width / player.stage.width;
+    const row = Array.from({ length: 100 }, (_, i) => pixelAt(picture, Math.round((x - i) * scale), Math.round(y * scale)));
+    assert(row.filter((color) => color < DARK).length > 10, "the field takes no text");
+  });
+  await player.press("Control+a");
+}
+
+// From the title screen, into the account that the server holds.
+export async function logIn(player, email, password) {
+  await playUntil(player, "common/titles/Login_Text", [{ see: "menu/Connect_Button" }]);
+  await takeField(player, USERNAME_FIELD);
+  await player.type(email);
+  await player.press("Tab");
+  await player.type(password);
+  await player.press("Enter");
+  await playUntil(player, "common/buttons/Share_Button", [{ see: "common/ThankYouButton" }]);
+}
+
 // The game's files, with a tutorial of one level, and every level easy.
 export function easyFiles(t) {
-  const folder = temporaryFolder(t);
-  for (const name of fs.readdirSync(ASSETS))
-    if (name !== "xml") fs.symlinkSync(path.join(ASSETS, name), path.join(folder, name));
-  fs.cpSync(path.join(ASSETS, "xml"), path.join(folder, "xml"), { recursive: true, dereference: true });
-
-  const levels = path.join(folder, "xml/levels.xml");
-  const document = fs.readFileSync(levels, "utf8").replace(/(<tutorial>.*?<\/level>).*?(?=<\/tutorial>)/, "$1");
-  fs.writeFileSync(levels, document.replace(/speed=".*?<\/data>/g, EASY_LEVEL));
-  return { folder, levels };
+  return gameFiles(t, (document) =>
+    document.replace(/(<tutorial>.*?<\/level>).*?(?=<\/tutorial>)/, "$1").replace(/speed=".*?<\/data>/g, EASY_LEVEL),
+  );
 }
 
 // From the title screen on. `restart()` gives the player at a new run of the game, `progress()` what the server holds.

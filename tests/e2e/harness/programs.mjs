@@ -68,6 +68,17 @@ export function temporaryFolder(t) {
   return folder;
 }
 
+// A folder of the game's files, whose levels document is `edit(document)`.
+export function gameFiles(t, edit) {
+  const folder = temporaryFolder(t);
+  for (const name of fs.readdirSync(ASSETS))
+    if (name !== "xml") fs.symlinkSync(path.join(ASSETS, name), path.join(folder, name));
+  fs.cpSync(path.join(ASSETS, "xml"), path.join(folder, "xml"), { recursive: true, dereference: true });
+  const levels = path.join(folder, "xml/levels.xml");
+  fs.writeFileSync(levels, edit(fs.readFileSync(levels, "utf8")));
+  return { folder, levels };
+}
+
 // stop() asks the program to end, and fails unless it ends well: so the sanitizers have their say.
 export function start(t, command, args, environment = {}) {
   const child = spawn(command, args, { env: { ...NEUTRAL_ENVIRONMENT, ...environment } });

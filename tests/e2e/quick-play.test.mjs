@@ -1,0 +1,116 @@
+// Quick play: the game opened straight on a level, as the editor's link does. A finished level stays on screen, and
+// the pause box offers another try.
+import assert from "node:assert/strict";
+import path from "node:path";
+import { test } from "node:test";
+import { colorAt, heartsShown, INVENTORY, lossLineShows, NO_HEARTS, showsInventory } from "./harness/board.mjs";
+import * as harness from "./harness/index.mjs";
+import { findPicture } from "./harness/sight.mjs";
+
+const { connectTo, difference, eventually, gameFiles, keepPicture, logIn, MOUNTAIN } = harness;
+const { openPage, openWindow, playUntil, START, startServer, temporaryFolder } = harness;
+
+const TABLET = { viewport: { width: 600, height: 800 }, hasTouch: true, isMobile: true };
+const SMALL_SCREEN = { screen: { width: 1280, height: 880 } };
+const [WORLD, SCENE] = [10, 0];
+const HEARTS = "1".repeat(10);
+// Hearts, butterflies and drops down to the last row, no two alike side by side: a shot up the middle pops nothing,
+// and the second one stops past the line.
+const CROWDED = Array.from({ length: 12 }, (_, row) => (row % 2 ? "2312312312" : "1231231231")).join("");
+const SHOT = [384, 360];
+
+// Each loss comes after a win of its type, so that the line was seen where it is looked for. `star` is the level's
+// place on the map of its scene.
+const GAMES = [
+  { level: 4, star: [383, 770], type: "cleaner", board: HEARTS, won: true },
+  { level: 5, star: [199, 690], type: "cleaner", board: CROWDED, won: false },
+  { level: 6, star: [124, 510], type: "compressor", board: HEARTS, won: true },
+  // It comes down a row every half second, so it is lost with no shot.
+  { level: 7, star: [199, 329], type: "compressor", board: HEARTS.repeat(2), downSpeed: 0.5, won: false },
+];
+
+function withGames(document) {
+  const levelOf = ({ level, type, board, downSpeed = 10 }) =>
+    `<level id="${level}" speed="20" type="${type}" downSpeed="${downSpeed}" star1="1" star2="2" star3="3" ` +
+    `special="0,0,0,0" ><data>${board.padEnd(120, "0")}</data></level>`;
+  const [scene] = document.match(new RegExp(`<world id="${WORLD}"><scene id="${SCENE}">.*?</scene>`));
+  const played = (all, game) => all.replace(new RegExp(`<level id="${game.level}".*?</level>`), levelOf(game));
+  return document.replace(scene, GAMES.reduce(played, scene));
+}
+
+// A member who has been through the tutorial, and has played the scene.
+const PLAYED = `<wd><sc><lv st="${"3,".repeat(7)}3" /></sc></wd>`;
+const PAST_THE_TUTORIAL =
+  `<player><ch>${"<wd/>".repeat(WORLD)}${PLAYED}</ch><tt><zo>false</zo><st>1,2,3</st><ge>true,true</ge></tt>` +
+  "<ge>40</ge><total_stars>24</total_stars></player>";
+
+// Where the island shows the scene of these levels, and where its map has the first level's golden star, and the
+// island has snow. While one comes over the other, which the second of two pictures shows, a tap is wasted on the
+// scene's title.
+const [THE_SCENE, FIRST_STAR, TITLE] = [[642, 511], [383, 249], [384, 140]];
+const STILL = 0.05;
+function mapPlace([picture, next], star) {
+  if (difference(picture, next) > STILL) return TITLE;
+  const steps = [-30, -15, 0, 15, 30];
+  const around = steps.flatMap((x) => steps.map((y) => [FIRST_STAR[0] + x, FIRST_STAR[1] + y]));
+  const share = (isLike) => around.filter((place) => isLike(colorAt(picture, place))).length / around.length;
+  if (share(([red, green, blue]) => red > 220 && green > 150 && green < 225 && blue < 90) > 0.25) return star;
+  const isSnow = ([red, green, blue]) => blue > 200 && blue - red > 20 && blue - red < 60 && green > 170;
+  if (share(isSnow) > 0.3) return THE_SCENE;
+  return TITLE;
+}
+
+const nameOf = (host, { type, won }) => `quick-${host}-${type}-${won ? "won" : "lost"}`;
+
+// Plays the level that is open until `ended(picture)`, shooting up the middle where the level needs it.
+async function play(player, name, { type, won }, ended) {
+  const look = async () => keepPicture(name, await player.picture());
+  await eventually(async () => assert(showsInventory(await look()), "the items do not show"));
+  await player.tap(...INVENTORY.play);
+  await eventually(async () => assert(heartsShown(await look()) > 10 * NO_HEARTS, "the board does not show"));
+  await eventually(async () => {
+    if (won || type === "cleaner") await player.tap(...SHOT);
+    assert(ended(await look()), `the ${type} is not ${won ? "won" : "lost"}`);
+  });
+}
+
+test("quick play in the browser takes a cleaner and a compressor to a win and to a loss by touch", async (t) => {
+  const server = await startServer(t, { levels: gameFiles(t, withGames).levels });
+  const address = (level) => `${server.address}?editor=true&world=${WORLD}&scene=${SCENE}&level=${level}`;
+  let player;
+  for (const game of GAMES) {
+    if (player) await player.page.goto(address(game.level));
+    else player = await openPage(t, address(game.level), TABLET);
+    const name = nameOf("browser", game);
+    const lineShows = (picture) => lossLineShows(picture, game.type);
+    const ended = (picture) => (game.won ? heartsShown(picture) < NO_HEARTS && lineShows(picture) : !lineShows(picture));
+    await play(player, name, game, ended);
+    await playUntil(player, "game/Button Retry", [{ see: "game/Pause Button" }]);
+    keepPicture(`${name}-paused`, await player.picture());
+  }
+});
+
+// The window has no way to open the game on a level. So it plays the same levels from the map, to their results.
+test("the same levels in a window come to a win and to a loss by mouse", async (t) => {
+  const [EMAIL, PASSWORD] = ["ann@example.org", "open sesame 1"];
+  const data = temporaryFolder(t);
+  const network = await connectTo(await startServer(t, { data: path.join(data, "server") }));
+  await network.store(await network.register(EMAIL, PASSWORD), PAST_THE_TUTORIAL);
+  const flags = ["--data", data, "--files", gameFiles(t, withGames).folder];
+  const player = await openWindow(t, "vuzido", flags, SMALL_SCREEN);
+  await logIn(player, EMAIL, PASSWORD);
+  await playUntil(player, MOUNTAIN, START);
+  let seen;
+  const itemsShow = async () => {
+    seen = [await player.picture(), await player.picture()];
+    assert(showsInventory(seen[1]));
+  };
+  for (const game of GAMES) {
+    const toTheLevel = [{ see: MOUNTAIN }, { see: "menu/Button Back", tap: () => mapPlace(seen, game.star) }];
+    await playUntil(player, itemsShow, toTheLevel);
+    const result = game.won ? "game/result/Next_Button" : "game/lose/Try_Again_Button";
+    await play(player, nameOf("window", game), game, (picture) => findPicture(result, picture, player.stage));
+    await playUntil(player, "menu/Button Back", [{ see: "game/result/Back_to_World_Button" }]);
+    keepPicture(`${nameOf("window", game)}-back`, await player.picture());
+  }
+});
