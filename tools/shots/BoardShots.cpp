@@ -1,6 +1,9 @@
 #include "Shot.h"
 
+#include <fmt/format.h>
+
 #include "driver/LevelDriver.h"
+#include "game/data/ConstantesWorlds.h"
 #include "game/play/hud/HUD.h"
 #include "game/player/User.h"
 
@@ -84,6 +87,18 @@ const ShotList BOARD({
          game.pass(2000);
      }},
 });
+
+/// The opening board of each world's first level, as it ships.
+std::vector<Shot> firstBoards() {
+    std::vector<Shot> shots;
+    for (int world = 0; world < static_cast<int>(ConstantesWorlds::NAMES.size()); ++world) {
+        shots.push_back(playing(fmt::format("first-board-{:02}", world), {.world = world, .character = world % 4},
+                                [](GameDriver& game, LevelDriver&) { game.pass(500); }));
+    }
+    return shots;
+}
+
+const ShotList FIRST_BOARDS(firstBoards());
 
 } // namespace
 
