@@ -15,6 +15,9 @@ namespace {
 
 using namespace ConstantesTutorial;
 
+/// The level that teaches the swap deals its first balls so that a swap pays.
+constexpr std::size_t SWAP_LESSON = 1;
+
 /// Does nothing that a finger cannot do.
 class NewPlayerTest : public testing::TestWithParam<DeviceFacts> {
 protected:
@@ -75,6 +78,14 @@ TEST_P(NewPlayerTest, PlaysFromHomeThroughTheTutorialToTheMap) {
 
     followFirstCoachMarks();
     for (std::size_t played = 0; played < Config::TUTORIALS_ZONE.size(); ++played) {
+        if (played == SWAP_LESSON) {
+            game.waitUntil([] { return Locator::LAUNCHER && Locator::LAUNCHER->ready(); }, "the second level");
+            std::string dealt;
+            for (const auto& bubble : Locator::LAUNCHER->stack()) {
+                dealt += bubble->code();
+            }
+            EXPECT_TRUE(dealt.starts_with("316")) << dealt;
+        }
         playToTheResult();
         ASSERT_TRUE(game.showsText("LEVEL CLEARED")) << played;
         EXPECT_TRUE(game.showsText("30 Gems"));
