@@ -1,13 +1,17 @@
 // A player at a real window, on an X server of its own.
+import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import { promisify } from "node:util";
-import { eventually, STAGE, start, startBuilt, temporaryFolder } from "./programs.mjs";
+import { atEnd, eventually, STAGE, start, startBuilt, temporaryFolder } from "./programs.mjs";
 
 // The browser's names for keys, where X has others.
 const KEY_NAMES = { Enter: "Return", Backspace: "BackSpace", Control: "ctrl", Shift: "shift" };
 const xKeyOf = (key) => key.replace(/\w+/g, (name) => KEY_NAMES[name] ?? name.replace(/^Arrow/, ""));
+
+// How the program names a file that it looked for beside it, and did not find.
+const MISSING_FILE = /^Not among the game's files: /;
 
 async function startDisplay(t, screen) {
   const folder = temporaryFolder(t);
@@ -59,7 +63,11 @@ export async function openWindow(t, program, args, { screen = { width: 1280, hei
   const run = async (...words) =>
     (await promisify(execFile)("xdotool", words.map(String), { env: { ...process.env, ...environment } })).stdout;
 
+  // After the program has ended, so that all it has printed is in.
+  let printed;
+  atEnd(t, () => assert.deepEqual(printed.lines.filter((line) => MISSING_FILE.test(line)), []));
   const { log, stop, pid } = startBuilt(t, program, args, environment);
+  printed = log;
   const id = await eventually(async () => (await run("search", "--onlyvisible", "--pid", pid)).trim());
   const xdotool = (command, ...words) => run(command, id, ...words);
   // There is no window manager to do it.

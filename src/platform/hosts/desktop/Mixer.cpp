@@ -79,7 +79,7 @@ std::shared_ptr<SoundChannel> Mixer::play(const Sound& sound, Playback playback)
     if (_voices.size() >= MAX_VOICES) {
         return nullptr;
     }
-    std::string file = sound.bytes.empty() ? readLocalFile(_filesRoot, {sound.name}).body : std::string(sound.bytes);
+    std::string file = sound.bytes.empty() ? readGameFile(_filesRoot, {sound.name}).body : std::string(sound.bytes);
     const bool missing = file.empty();
     const auto voice = std::make_shared<Voice>(std::move(file), std::move(playback));
     if (!missing) {

@@ -96,7 +96,7 @@ std::unique_ptr<HttpTransfer> CurlHttpClient::send(const HttpRequest& request, C
         curl_multi_perform(_transfers.get(), &remaining);
         return transfer;
     }
-    onDone(readLocalFile(_filesRoot, request));
+    onDone(readGameFile(_filesRoot, request));
     return nullptr;
 }
 

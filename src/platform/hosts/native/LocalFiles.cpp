@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include <fmt/format.h>
+
 namespace vuzido {
 
 namespace fs = std::filesystem;
@@ -31,6 +33,14 @@ HttpResponse readLocalFile(const std::string& root, const HttpRequest& request) 
     }
     auto content = readFile(path);
     return content ? HttpResponse{200, std::move(*content)} : HttpResponse{404};
+}
+
+HttpResponse readGameFile(const std::string& root, const HttpRequest& request) {
+    HttpResponse response = readLocalFile(root, request);
+    if (response.status == 404) {
+        fmt::print(stderr, "Not among the game's files: {}\n", Url::withoutQuery(request.url));
+    }
+    return response;
 }
 
 } // namespace vuzido
