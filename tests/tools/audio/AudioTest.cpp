@@ -7,6 +7,7 @@
 #include <mpg123.h>
 
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -17,6 +18,7 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 const std::filesystem::path SOURCES = VUZIDO_AUDIO_SOURCES;
+const std::filesystem::path BAKED_SOUNDS = VUZIDO_BAKED_SOUNDS;
 
 std::vector<Statement> statementsOf(const std::string& text) {
     std::istringstream source(text);
@@ -93,6 +95,36 @@ TEST(Audio, EveryEffectIsEvenlyLoudAndNeitherClipsNorClicks) {
         EXPECT_NEAR(heard.loudness(Waveform::samplesIn(0.1)), -17, 4.5);
         EXPECT_LT(heard.peakAt(heard.size() - 1), 0.01);
     }
+}
+
+/// The RMS level of a stretch, in decibels below full scale.
+double levelOf(const Waveform& sound, size_t from, size_t samples) {
+    double sum = 0;
+    for (size_t i = from; i < from + samples; ++i) {
+        sum += sound.left[i] * sound.left[i] + sound.right[i] * sound.right[i];
+    }
+    return 10 * std::log10(sum / (2.0 * static_cast<double>(samples)) + 1e-12);
+}
+
+// The tunes play in a loop, so that their end runs on into their start as though it were one bar to the next.
+TEST(Audio, EveryTuneLoopsWithoutAGapOrAClickAndNeverClips) {
+    int tunes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(BAKED_SOUNDS)) {
+        SCOPED_TRACE(entry.path().filename());
+        std::ifstream file(entry.path(), std::ios::binary);
+        const Waveform heard = decode({std::istreambuf_iterator<char>(file), {}});
+        ASSERT_GT(heard.size(), Waveform::samplesIn(30));
+        ++tunes;
+        EXPECT_LT(peakOf(heard), 0.9);
+        // Silence at either side of the seam would be heard as a gap.
+        const size_t stretch = Waveform::samplesIn(0.05);
+        EXPECT_GT(levelOf(heard, heard.size() - stretch, stretch), -40);
+        EXPECT_GT(levelOf(heard, 0, stretch), -40);
+        // A jump from the last sample to the first would be heard as a click.
+        EXPECT_NEAR(heard.left.front(), heard.left.back(), 0.06);
+        EXPECT_NEAR(heard.right.front(), heard.right.back(), 0.06);
+    }
+    EXPECT_EQ(tunes, 3);
 }
 
 TEST(Audio, NamesTheLineAndTheMistake) {
