@@ -22,6 +22,8 @@ export async function connectTo(server) {
   return {
     // The progression document.
     stored,
+    // Whether the server takes the session.
+    accepts: (sid) => ask("getdata", { sid }).then(() => true, () => false),
     store: (sid, document) => ask("savedata", { sid }, { MembersProfile: JSON.stringify(document) }),
 
     // Returns the new member's session.
