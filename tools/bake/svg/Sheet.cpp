@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <regex>
 #include <set>
 
 namespace vuzido::bake {
@@ -110,6 +111,29 @@ private:
     std::vector<TextureSource> _textures;
 };
 
+bool isFrameOf(std::string_view name, std::string_view stem) {
+    const std::string_view number = name.substr(std::min(stem.size(), name.size()));
+    return name.starts_with(stem) && !number.empty() &&
+           std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// A clip is found by the name that its frames begin with, and their numbers begin with a zero. Any other texture
+/// whose name begins with that would play among them.
+void checkClips(Library& library, const std::vector<TextureSource>& textures) {
+    static const std::regex FRAME(R"((.*\D)0\d+)");
+    std::set<std::string> stems;
+    for (const TextureSource& texture : textures)
+        if (std::smatch match; std::regex_match(texture.name, match, FRAME))
+            stems.insert(match[1]);
+    for (const std::string& stem : stems) {
+        const std::string clip = stem.substr(0, stem.find_last_not_of("_ -") + 1);
+        for (const TextureSource& texture : textures)
+            if (texture.name.starts_with(clip) && !isFrameOf(texture.name, stem))
+                throw SourceError(fmt::format("{}: \"{}\" begins as the frames of the clip \"{}\" do",
+                                              library.locate(texture.node), texture.name, clip));
+    }
+}
+
 } // namespace
 
 std::vector<TextureSource> readSheet(Library& library, const fs::path& file, const fs::path& base) {
@@ -128,6 +152,7 @@ std::vector<TextureSource> readFolder(Library& library, const fs::path& folder, 
     if (twin != textures.end())
         throw SourceError(fmt::format("{}: \"{}\" is also drawn at {}", library.locate(twin[1].node), twin->name,
                                       library.locate(twin->node)));
+    checkClips(library, textures);
     return textures;
 }
 
