@@ -82,9 +82,22 @@ TEST_F(HudTest, FillsThePowerEverySecondTickAndSaysOnceWhenItIsFull) {
     EXPECT_TRUE(hud().isPowerFull());
     EXPECT_EQ(timesFull, 1);
 
+    // The potion, which is the meter's only clipped part, drains at once and stays drained until the next tick.
+    const auto potionWidth = [] {
+        for (const auto& part : power().children()) {
+            if (const auto* sprite = dynamic_cast<const Sprite*>(part.get()); sprite && sprite->clipRect) {
+                return sprite->clipRect->width;
+            }
+        }
+        return -1.0;
+    };
+    power().update(50);
     hud().emptyPower();
-    game.pass(1000);
+    game.pass(400);
+    EXPECT_LE(potionWidth(), 1);
+    game.pass(600);
     EXPECT_EQ(power().currentPourcent(), 7);
+    EXPECT_GT(potionWidth(), 1);
 }
 
 TEST_F(HudTest, ThePowerOutlastsALevelButItsGlowDoesNot) {
