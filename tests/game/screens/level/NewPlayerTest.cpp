@@ -1,4 +1,6 @@
+#include "driver/AutoPlayer.h"
 #include "driver/LevelDriver.h"
+#include "driver/MapSteps.h"
 #include "game/board/Locator.h"
 #include "game/data/Config.h"
 #include "game/data/MathUtils.h"
@@ -10,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace vuzido {
 namespace {
 
@@ -17,6 +21,7 @@ using namespace ConstantesTutorial;
 
 /// The level that teaches the swap deals its first balls so that a swap pays.
 constexpr std::size_t SWAP_LESSON = 1;
+constexpr int MOUNTAIN = 10;
 
 /// Does nothing that a finger cannot do.
 class NewPlayerTest : public testing::TestWithParam<DeviceFacts> {
@@ -27,16 +32,18 @@ protected:
         game.waitUntil([=] { return step() == wanted; }, "coach mark " + std::to_string(wanted));
     }
 
-    /// The aim that clears most, or else lands highest.
-    double bestAim() const {
-        std::pair<int, double> best{-Config::GRID_ROWS, -90};
+    /// The aim that clears most, or else lands highest; for a player who would rather lose, one that clears nothing
+    /// and lands lowest.
+    double bestAim(bool toLose = false) const {
+        std::pair<int, double> best{std::numeric_limits<int>::min(), -90};
         for (double degrees = -148; degrees <= -32; degrees += 2) {
             if (const auto cell = level.mode().flightAt(MathUtils::degreeToRadian(degrees)).finish()) {
                 DiamondGrid trial(level.grid());
                 const auto ball = CoreBubble::create(Locator::LAUNCHER->stack().front()->code());
                 const Clearing cleared = DestroyerManager::land(trial, ball, *cell, {}).clearing;
                 const auto count = static_cast<int>(cleared.popped.size() + cleared.fallen.size());
-                best = std::max(best, {count > 0 ? count : -cell->y, degrees});
+                const int worth = toLose ? (count > 0 ? -Config::GRID_ROWS : cell->y) : (count > 0 ? count : -cell->y);
+                best = std::max(best, {worth, degrees});
             }
         }
         return best.second;
@@ -55,20 +62,29 @@ protected:
         awaitStep(TutorialPopup::NO_STEP);
     }
 
-    void playToTheResult() {
+    void playToTheResult(bool toLose = false) {
         for (int shots = 0; game.popup().empty(); ++shots) {
             ASSERT_LT(shots, 200);
-            level.fire(bestAim());
+            level.fire(bestAim(toLose));
             game.pass(1500);
         }
         game.waitForPopup(Pops::RESULT);
+    }
+
+    void playPastTheItems() {
+        game.waitForPage(Pages::GAME);
+        // With nothing in stock, the shop of items comes in place of the stock.
+        game.waitUntil([this] { return game.popup() == Pops::INVENTORY || game.popup() == Pops::INVENTORY_SHOP; },
+                       "the items");
+        game.tapText("PLAY");
+        game.waitUntil([this] { return game.popup().empty(); }, "the items to close");
     }
 
     GameDriver game{{.device = GetParam(), .player = GetParam().installed ? Player::Guest : Player::Member}};
     LevelDriver level{game};
 };
 
-TEST_P(NewPlayerTest, PlaysFromHomeThroughTheTutorialToTheMap) {
+TEST_P(NewPlayerTest, PlaysFromHomeThroughTheTutorialIntoTheFirstSceneWinsLosesAndPauses) {
     game.launch();
     game.pass(3000);
     game.tapPicture("start_normal");
@@ -97,11 +113,40 @@ TEST_P(NewPlayerTest, PlaysFromHomeThroughTheTutorialToTheMap) {
     game.waitForPage(Pages::MAP);
     awaitStep(MAP_WELCOME);
 
+    // The map's coach marks lead to the first level of the first scene.
+    MapSteps::tapIsland(game, "mountain");
+    awaitStep(CHOOSE_SCENE);
+    MapSteps::tapScene(game, 0);
+    awaitStep(CHOOSE_LEVEL);
+    MapSteps::tapLevel(game, 0);
+    playPastTheItems();
+    AutoPlayer(game).playLevel();
+    level.awaitResult();
+    ASSERT_TRUE(game.showsText("LEVEL CLEARED"));
+
+    game.tapPicture("result/Next_Button");
+    playPastTheItems();
+    playToTheResult(true);
+    ASSERT_TRUE(game.showsText("LEVEL FAILED"));
+    game.tapPicture("lose/Try_Again_Button");
+    playPastTheItems();
+    game.tapPicture("Pause Button");
+    EXPECT_TRUE(level.mode().paused());
+    game.tapPicture("Button Resume");
+    EXPECT_FALSE(level.mode().paused());
+    game.tapPicture("Pause Button");
+    game.tapPicture("Button back");
+    game.waitForPage(Pages::MAP);
+    const int gems = User::userVo().gems;
+    EXPECT_GT(gems, 30 * std::ssize(Config::TUTORIALS_ZONE));
+
     game.launch();
     game.pass(1000);
     EXPECT_FALSE(User::tutorialZone());
     EXPECT_TRUE(User::tutorialAlreadyDone(SWAP_BUBBLE));
-    EXPECT_EQ(User::userVo().gems, 30 * std::ssize(Config::TUTORIALS_ZONE));
+    EXPECT_EQ(User::userVo().gems, gems);
+    EXPECT_TRUE(User::hasWon(MOUNTAIN, 0, 0));
+    EXPECT_FALSE(User::hasWon(MOUNTAIN, 0, 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NewPlayerTest,
