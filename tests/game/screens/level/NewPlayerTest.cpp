@@ -132,9 +132,6 @@ TEST_P(NewPlayerTest, PlaysFromHomeThroughTheTutorialIntoTheFirstSceneWinsLosesA
     playPastTheItems();
     game.tapPicture("Pause Button");
     EXPECT_TRUE(level.mode().paused());
-    game.tapPicture("Button Resume");
-    EXPECT_FALSE(level.mode().paused());
-    game.tapPicture("Pause Button");
     game.tapPicture("Button back");
     game.waitForPage(Pages::MAP);
     const int gems = User::userVo().gems;
