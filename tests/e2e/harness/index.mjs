@@ -10,7 +10,7 @@
 //     tap(x, y)  type(text)  press(key)  picture()  log  close()
 // Whatever is started ends with its test. A page error, a missing file or a crash fails the test.
 export { openPage } from "./browser.mjs";
-export { easyFiles, logIn, makeJourney, MOUNTAIN, START } from "./journey.mjs";
+export { easyFiles, logIn, makeJourney, MOUNTAIN, START, takeField } from "./journey.mjs";
 export { connectTo } from "./network.mjs";
 export { playUntil } from "./play.mjs";
 export { difference, keepPicture, pixelAt } from "./pictures.mjs";

@@ -31,7 +31,7 @@ const STARS = [
 const OPEN_THE_SECOND_LEVEL = [{ see: MOUNTAIN }, { see: "menu/Button Back", tap: () => STARS.reverse()[1] }];
 
 // Keys are lost until the game has got round to the click. So it types until the text shows, and then selects that.
-async function takeField(player, [x, y]) {
+export async function takeField(player, [x, y]) {
   await player.tap(x, y);
   await eventually(async () => {
     await player.type("mmmmmm");

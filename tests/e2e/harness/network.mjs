@@ -20,6 +20,7 @@ export async function connectTo(server) {
   const stored = async (sid) => JSON.parse((await ask("getdata", { sid })).MembersProfile);
 
   return {
+    settings,
     // The progression document.
     stored,
     // Whether the server takes the session.
@@ -31,6 +32,9 @@ export async function connectTo(server) {
       const { RefID } = await ask("checkreferrer", { RefUsername: settings.founder });
       return (await ask("register", { RefID, Email, Firstname: "Ann", Lastname: "Archer", Password })).sid;
     },
+
+    // Returns a new session of the member.
+    logIn: async (Username, Password) => (await ask("login", { Username, Password })).sid,
 
     // `levels` holds the stars of every level that has been won.
     async progress(sid) {
