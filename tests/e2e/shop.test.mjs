@@ -1,0 +1,193 @@
+// The bird's shop inside a level: every item is bought from the local server, with gems and with social points, by
+// touch in the browser and by mouse in a window, and the level goes on after each visit.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import path from "node:path";
+import { test } from "node:test";
+import { colorAt, INVENTORY, showsInventory } from "./harness/board.mjs";
+import * as harness from "./harness/index.mjs";
+import { ASSETS, builtProgram, STAGE } from "./harness/programs.mjs";
+import { findPicture } from "./harness/sight.mjs";
+
+const { connectTo, difference, eventually, gameFiles, keepPicture, logIn, MOUNTAIN } = harness;
+const { openPage, openWindow, playUntil, START, startServer, temporaryFolder } = harness;
+
+const TABLET = { viewport: { width: 600, height: 800 }, hasTouch: true, isMobile: true };
+const SMALL_SCREEN = { screen: { width: 1280, height: 880 } };
+const [EMAIL, PASSWORD] = ["ann@example.org", "open sesame 1"];
+const [WORLD, SCENE] = [10, 0];
+
+// Compressors that come down slowly, with hearts, butterflies and drops never three alike: a stray shot pops nothing.
+const LEVELS = [6, 7];
+const MIXED = Array.from({ length: 4 }, (_, row) => (row % 2 ? "2312312312" : "1231231231")).join("");
+const withLevels = (document) =>
+  LEVELS.reduce(
+    (all, id) =>
+      all.replace(
+        new RegExp(`(<world id="${WORLD}"><scene id="${SCENE}">.*?)<level id="${id}".*?</level>`),
+        `$1<level id="${id}" speed="20" type="compressor" downSpeed="30" star1="1" star2="2" star3="3" ` +
+          `special="0,0,0,0" ><data>${MIXED.padEnd(120, "0")}</data></level>`,
+      ),
+    document,
+  );
+
+// Where the island shows the scene, where its map has the first level's golden star, the star of the level that the
+// window plays, and the scene's title, where a tap is harmless while the map still moves.
+const [THE_SCENE, FIRST_STAR, STAR, TITLE] = [[642, 511], [383, 249], [124, 510], [384, 140]];
+function mapPlace([picture, next]) {
+  if (difference(picture, next) > 0.05) return TITLE;
+  const steps = [-30, -15, 0, 15, 30];
+  const around = steps.flatMap((x) => steps.map((y) => [FIRST_STAR[0] + x, FIRST_STAR[1] + y]));
+  const share = (isLike) => around.filter((place) => isLike(colorAt(picture, place))).length / around.length;
+  if (share(([red, green, blue]) => red > 220 && green > 150 && green < 225 && blue < 90) > 0.25) return STAR;
+  const isSnow = ([red, green, blue]) => blue > 200 && blue - red > 20 && blue - red < 60 && green > 170;
+  return share(isSnow) > 0.3 ? THE_SCENE : TITLE;
+}
+
+// Prices in points; in gems, ten times as much. Places are those of the tiles on the stage, three to a row.
+const ITEMS = [3, 4, 5, 3, 5, 15, 4, 8, 6].map((price, id) => ({
+  id,
+  price,
+  place: [180 + 204 * (id % 3), 315 + 248 * Math.floor(id / 3)],
+}));
+// What the launcher may hold once the shop is left: a treasure's bubble is drawn from its set.
+const BALLS = {
+  3: ["Rainbow bubble", "Lightning bubble", "Explosion_Bubble"],
+  4: ["TimeStopBubble", "Freeze_bubble", "Panda_Paint_bubble", "Fire_bubble", "Music blast bubble"],
+  5: ["Lightning bubble"],
+};
+const TREASURES = [3, 4];
+
+const BIRD = "game/bird/Shop bird animation_shop sign0008";
+// The first tile's title, which stands here once the shop has come in.
+const SHOP = "shop/item_titles/Super magic boost title";
+const SHOP_IN_PLACE = { x: 181, y: 237 };
+const LEAVE = [384, 972];
+const AWESOME = "common/Awesome_Button";
+// The frames of a turning bubble, at the size of the launcher's ball.
+const ATLAS = fs.readFileSync(path.join(ASSETS, "atlas/common/HD/common.xml"), "utf8");
+const framesOf = (kind) =>
+  ATLAS.match(new RegExp(`(?<=name=")special/${kind}\\d{4}(?=")`, "g")).map((name) => `common/${name}@0.95`);
+const LAUNCHER = { x: 385, y: 865, reach: 60 };
+
+// The square of the picture around the launcher's ball, with a stage of its own: a search there is quick.
+function aroundTheBall(picture) {
+  const scale = picture.width / STAGE.width;
+  const side = Math.round(2 * LAUNCHER.reach * scale);
+  const [left, top] = [LAUNCHER.x, LAUNCHER.y].map((middle) => Math.round((middle - LAUNCHER.reach) * scale));
+  const data = Buffer.alloc(4 * side * side);
+  for (let row = 0; row < side; row++) {
+    const from = 4 * ((top + row) * picture.width + left);
+    picture.data.copy(data, 4 * row * side, from, from + 4 * side);
+  }
+  const stage = { width: 2 * LAUNCHER.reach, height: 2 * LAUNCHER.reach };
+  return { picture: { width: side, height: side, data }, stage };
+}
+
+// A member who is past the tutorial, has played the scene, and holds `gems`.
+const memberWith = (gems) =>
+  `<player><ch>${"<wd/>".repeat(WORLD)}<wd><sc><lv st="${"3,".repeat(7)}3" /></sc></wd></ch>` +
+  `<tt><zo>false</zo><st>1,2,3</st><ge>true,true</ge></tt><ge>${gems}</ge><total_stars>24</total_stars></player>`;
+
+// A new member, whose gems and points the server keeps.
+async function prepareMember(server, data, { gems, points }) {
+  const network = await connectTo(server);
+  const sid = await network.register(EMAIL, PASSWORD);
+  await network.store(sid, memberWith(gems));
+  execFileSync(builtProgram("vuzido-server"), ["grant", EMAIL, "--points", String(points), "--data", data]);
+  const settings = await (await fetch(`${server.address}settings.json`)).json();
+  const query = new URLSearchParams({ fginit2: "getdata", GameID: settings["game-id"], sid });
+  return {
+    sid,
+    async account() {
+      const { MemberPoints } = await (await fetch(`${settings.server}?${query}`)).json();
+      // The tutorial's <ge> holds no number.
+      return { gems: Number((await network.stored(sid)).match(/<ge>(\d+)<\/ge>/)[1]), points: MemberPoints };
+    },
+  };
+}
+
+// Opens the shop from the bird, buys the item, and leaves the shop for the level. The bird opens the shop only on a
+// level that runs, so each visit also shows that the one before gave the level back.
+async function buy(player, name, member, { id, price }, currency) {
+  const look = async () => keepPicture(`${name}-${id}`, await player.picture());
+  const sees = async (picture) => findPicture(picture, await look(), player.stage);
+  const shopIn = async () => {
+    const place = await sees(SHOP);
+    assert(place && Math.hypot(place.x - SHOP_IN_PLACE.x, place.y - SHOP_IN_PLACE.y) < 3, "the shop is not in");
+  };
+  await playUntil(player, shopIn, [{ see: BIRD }]);
+  const before = await member.account();
+  const paid = { ...before, [currency]: before[currency] - price * (currency === "gems" ? 10 : 1) };
+  // A tile takes no touch once it is being bought, so a click that the game missed may be repeated.
+  await playUntil(player, async () => assert.deepEqual(await member.account(), paid), [{ tap: () => ITEMS[id].place }]);
+  keepPicture(`${name}-${id}-bought`, await player.picture());
+  if (TREASURES.includes(id)) {
+    await playUntil(player, AWESOME, []);
+    keepPicture(`${name}-${id}-treasure`, await player.picture());
+    await playUntil(player, SHOP, [{ see: AWESOME }]);
+  }
+  await eventually(async () => {
+    if (await sees(SHOP)) await player.tap(...LEAVE);
+    assert(await sees(BIRD), "the level does not come back");
+  });
+  if (BALLS[id]) {
+    const frames = BALLS[id].flatMap(framesOf);
+    await eventually(async () => {
+      const { picture, stage } = aroundTheBall(await look());
+      assert(frames.some((frame) => findPicture(frame, picture, stage)), `the launcher holds none of ${BALLS[id]}`);
+    });
+  }
+}
+
+async function playLevel(player, name) {
+  await eventually(async () => assert(showsInventory(keepPicture(name, await player.picture()))));
+  await player.tap(...INVENTORY.play);
+}
+
+// The pause box opens only on a level that runs.
+async function expectRunning(player) {
+  await playUntil(player, "game/Button Resume", [{ see: "game/Pause Button" }]);
+}
+
+test("in the browser, the bird's shop sells by touch for gems and for points, and the level goes on", async (t) => {
+  const data = temporaryFolder(t);
+  const server = await startServer(t, { data, levels: gameFiles(t, withLevels).levels });
+  const member = await prepareMember(server, data, { gems: 90, points: 26 });
+  const signIn = (page) => page.addInitScript((sid) => localStorage.setItem("vuzido.site.sid", sid), member.sid);
+  const address = (level) => `${server.address}?editor=true&world=${WORLD}&scene=${SCENE}&level=${level}`;
+  const player = await openPage(t, address(LEVELS[0]), { ...TABLET, prepare: signIn });
+
+  await playLevel(player, "shop-browser-a");
+  // Gems while they last, and then points.
+  for (const [id, currency] of [[8, "gems"], [3, "gems"], [0, "points"], [6, "points"]])
+    await buy(player, "shop-browser-a", member, ITEMS[id], currency);
+  await expectRunning(player);
+
+  await player.page.goto(address(LEVELS[1]));
+  await playLevel(player, "shop-browser-b");
+  for (const id of [1, 5]) await buy(player, "shop-browser-b", member, ITEMS[id], "points");
+  await expectRunning(player);
+});
+
+test("in a window, the bird's shop sells by mouse for gems and for points, and the level goes on", async (t) => {
+  const data = temporaryFolder(t);
+  const server = await startServer(t, { data: path.join(data, "server") });
+  const member = await prepareMember(server, path.join(data, "server"), { gems: 130, points: 5 });
+  const flags = ["--data", data, "--files", gameFiles(t, withLevels).folder];
+  const player = await openWindow(t, "vuzido", flags, SMALL_SCREEN);
+
+  await logIn(player, EMAIL, PASSWORD);
+  await playUntil(player, MOUNTAIN, START);
+  let seen;
+  const itemsShow = async () => {
+    seen = [await player.picture(), await player.picture()];
+    assert(showsInventory(seen[1]));
+  };
+  await playUntil(player, itemsShow, [{ see: MOUNTAIN }, { see: "menu/Button Back", tap: () => mapPlace(seen) }]);
+  await playLevel(player, "shop-window");
+  for (const [id, currency] of [[7, "gems"], [2, "gems"], [4, "points"]])
+    await buy(player, "shop-window", member, ITEMS[id], currency);
+  await expectRunning(player);
+});
