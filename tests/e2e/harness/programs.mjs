@@ -36,13 +36,16 @@ export function atEnd(t, cleanUp) {
   cleanUps.get(t).unshift(async () => cleanUp());
 }
 
+// A failure that no further attempt can mend.
+export class Hopeless extends Error {}
+
 // Repeats `attempt` until it no longer throws, and returns its result.
 export async function eventually(attempt) {
   for (const deadline = Date.now() + PATIENCE_MS; ; await pause(RETRY_MS)) {
     try {
       return await attempt();
     } catch (failure) {
-      if (Date.now() > deadline) throw failure;
+      if (failure instanceof Hopeless || Date.now() > deadline) throw failure;
     }
   }
 }
@@ -83,6 +86,8 @@ export function gameFiles(t, edit) {
 export function start(t, command, args, environment = {}) {
   const child = spawn(command, args, { env: { ...NEUTRAL_ENVIRONMENT, ...environment } });
   const ended = once(child, "close");
+  let running = true;
+  ended.then(() => (running = false));
   const log = new Log();
   for (const input of [child.stdout, child.stderr])
     readline.createInterface({ input }).on("line", (line) => log.lines.push(line));
@@ -93,7 +98,7 @@ export function start(t, command, args, environment = {}) {
     assert.equal(code ?? signal, 0, `${command} ended badly:\n${log.lines.slice(-60).join("\n")}`);
   }
   atEnd(t, stop);
-  return { log, stop, pid: child.pid };
+  return { log, stop, pid: child.pid, running: () => running };
 }
 
 export const builtProgram = (name) => path.join(BIN, name);

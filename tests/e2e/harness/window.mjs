@@ -4,7 +4,7 @@ import { execFile } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import { promisify } from "node:util";
-import { atEnd, eventually, STAGE, start, startBuilt, temporaryFolder } from "./programs.mjs";
+import { atEnd, eventually, Hopeless, STAGE, start, startBuilt, temporaryFolder } from "./programs.mjs";
 
 // The browser's names for keys, where X has others.
 const KEY_NAMES = { Enter: "Return", Backspace: "BackSpace", Control: "ctrl", Shift: "shift" };
@@ -66,9 +66,13 @@ export async function openWindow(t, program, args, { screen = { width: 1280, hei
   // After the program has ended, so that all it has printed is in.
   let printed;
   atEnd(t, () => assert.deepEqual(printed.lines.filter((line) => MISSING_FILE.test(line)), []));
-  const { log, stop, pid } = startBuilt(t, program, args, environment);
+  const { log, stop, pid, running } = startBuilt(t, program, args, environment);
   printed = log;
-  const id = await eventually(async () => (await run("search", "--onlyvisible", "--pid", pid)).trim());
+  const id = await eventually(async () => {
+    const last = () => log.lines.slice(-40).join("\n");
+    if (!running()) throw new Hopeless(`${program} ended before its window showed:\n${last()}`);
+    return (await run("search", "--onlyvisible", "--pid", pid)).trim();
+  });
   const xdotool = (command, ...words) => run(command, id, ...words);
   // There is no window manager to do it.
   await xdotool("windowfocus");
