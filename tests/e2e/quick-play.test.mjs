@@ -3,11 +3,12 @@
 import assert from "node:assert/strict";
 import path from "node:path";
 import { test } from "node:test";
-import { colorAt, heartsShown, INVENTORY, lossLineShows, NO_HEARTS, showsInventory } from "./harness/board.mjs";
+import { heartsShown, INVENTORY, lossLineShows, NO_HEARTS, showsInventory } from "./harness/board.mjs";
 import * as harness from "./harness/index.mjs";
+import { openFromTheMap } from "./harness/map.mjs";
 import { findPicture } from "./harness/sight.mjs";
 
-const { connectTo, difference, eventually, gameFiles, keepPicture, logIn, MOUNTAIN } = harness;
+const { connectTo, eventually, gameFiles, keepPicture, logIn, MOUNTAIN } = harness;
 const { openPage, openWindow, playUntil, START, startServer, temporaryFolder } = harness;
 
 const TABLET = { viewport: { width: 600, height: 800 }, hasTouch: true, isMobile: true };
@@ -43,22 +44,6 @@ const PLAYED = `<wd><sc><lv st="${"3,".repeat(7)}3" /></sc></wd>`;
 const PAST_THE_TUTORIAL =
   `<player><ch>${"<wd/>".repeat(WORLD)}${PLAYED}</ch><tt><zo>false</zo><st>1,2,3</st><ge>true,true</ge></tt>` +
   "<ge>40</ge><total_stars>24</total_stars></player>";
-
-// Where the island shows the scene of these levels, and where its map has the first level's golden star, and the
-// island has snow. While one comes over the other, which the second of two pictures shows, a tap is wasted on the
-// scene's title.
-const [THE_SCENE, FIRST_STAR, TITLE] = [[642, 511], [383, 249], [384, 140]];
-const STILL = 0.05;
-function mapPlace([picture, next], star) {
-  if (difference(picture, next) > STILL) return TITLE;
-  const steps = [-30, -15, 0, 15, 30];
-  const around = steps.flatMap((x) => steps.map((y) => [FIRST_STAR[0] + x, FIRST_STAR[1] + y]));
-  const share = (isLike) => around.filter((place) => isLike(colorAt(picture, place))).length / around.length;
-  if (share(([red, green, blue]) => red > 220 && green > 150 && green < 225 && blue < 90) > 0.25) return star;
-  const isSnow = ([red, green, blue]) => blue > 200 && blue - red > 20 && blue - red < 60 && green > 170;
-  if (share(isSnow) > 0.3) return THE_SCENE;
-  return TITLE;
-}
 
 const nameOf = (host, { type, won }) => `quick-${host}-${type}-${won ? "won" : "lost"}`;
 
@@ -100,14 +85,8 @@ test("the same levels in a window come to a win and to a loss by mouse", async (
   const player = await openWindow(t, "vuzido", flags, SMALL_SCREEN);
   await logIn(player, EMAIL, PASSWORD);
   await playUntil(player, MOUNTAIN, START);
-  let seen;
-  const itemsShow = async () => {
-    seen = [await player.picture(), await player.picture()];
-    assert(showsInventory(seen[1]));
-  };
   for (const game of GAMES) {
-    const toTheLevel = [{ see: MOUNTAIN }, { see: "menu/Button Back", tap: () => mapPlace(seen, game.star) }];
-    await playUntil(player, itemsShow, toTheLevel);
+    await openFromTheMap(player, game.star);
     const result = game.won ? "game/result/Next_Button" : "game/lose/Try_Again_Button";
     await play(player, nameOf("window", game), game, (picture) => findPicture(result, picture, player.stage));
     await playUntil(player, "menu/Button Back", [{ see: "game/result/Back_to_World_Button" }]);

@@ -5,12 +5,13 @@ import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
-import { colorAt, INVENTORY, showsInventory } from "./harness/board.mjs";
+import { INVENTORY, showsInventory } from "./harness/board.mjs";
 import * as harness from "./harness/index.mjs";
+import { openFromTheMap } from "./harness/map.mjs";
 import { ASSETS, builtProgram, STAGE } from "./harness/programs.mjs";
 import { findPicture } from "./harness/sight.mjs";
 
-const { connectTo, difference, eventually, gameFiles, keepPicture, logIn, MOUNTAIN } = harness;
+const { connectTo, eventually, gameFiles, keepPicture, logIn, MOUNTAIN } = harness;
 const { openPage, openWindow, playUntil, START, startServer, temporaryFolder } = harness;
 
 const TABLET = { viewport: { width: 600, height: 800 }, hasTouch: true, isMobile: true };
@@ -32,18 +33,8 @@ const withLevels = (document) =>
     document,
   );
 
-// Where the island shows the scene, where its map has the first level's golden star, the star of the level that the
-// window plays, and the scene's title, where a tap is harmless while the map still moves.
-const [THE_SCENE, FIRST_STAR, STAR, TITLE] = [[642, 511], [383, 249], [124, 510], [384, 140]];
-function mapPlace([picture, next]) {
-  if (difference(picture, next) > 0.05) return TITLE;
-  const steps = [-30, -15, 0, 15, 30];
-  const around = steps.flatMap((x) => steps.map((y) => [FIRST_STAR[0] + x, FIRST_STAR[1] + y]));
-  const share = (isLike) => around.filter((place) => isLike(colorAt(picture, place))).length / around.length;
-  if (share(([red, green, blue]) => red > 220 && green > 150 && green < 225 && blue < 90) > 0.25) return STAR;
-  const isSnow = ([red, green, blue]) => blue > 200 && blue - red > 20 && blue - red < 60 && green > 170;
-  return share(isSnow) > 0.3 ? THE_SCENE : TITLE;
-}
+// Where the map of the scene has the star of the level that the window plays.
+const STAR = [124, 510];
 
 // Prices in points; in gems, ten times as much. Places are those of the tiles on the stage, three to a row.
 const ITEMS = [3, 4, 5, 3, 5, 15, 4, 8, 6].map((price, id) => ({
@@ -180,12 +171,7 @@ test("in a window, the bird's shop sells by mouse for gems and for points, and t
 
   await logIn(player, EMAIL, PASSWORD);
   await playUntil(player, MOUNTAIN, START);
-  let seen;
-  const itemsShow = async () => {
-    seen = [await player.picture(), await player.picture()];
-    assert(showsInventory(seen[1]));
-  };
-  await playUntil(player, itemsShow, [{ see: MOUNTAIN }, { see: "menu/Button Back", tap: () => mapPlace(seen) }]);
+  await openFromTheMap(player, STAR);
   await playLevel(player, "shop-window");
   for (const [id, currency] of [[7, "gems"], [2, "gems"], [4, "points"]])
     await buy(player, "shop-window", member, ITEMS[id], currency);
