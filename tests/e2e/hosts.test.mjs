@@ -1,10 +1,11 @@
-// The desktop host and the web host, each showing the test scene.
+// The desktop host and the web host, each showing the test scene; and the game's window, released and in development.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { fileURLToPath } from "node:url";
 import * as harness from "./harness/index.mjs";
 
-const { difference, eventually, keepPicture, openPage, openWindow, pixelAt, startServer, temporaryFolder } = harness;
+const { difference, eventually, keepPicture, openPage, openWindow, pixelAt, playUntil, startServer, temporaryFolder } =
+  harness;
 
 const SCENE_PAGE = fileURLToPath(new URL("scene/scene.html", import.meta.url));
 const BACKGROUND = 0x2a8fe0;
@@ -153,4 +154,16 @@ test("without WebGL 2 the game's page says so", async (t) => {
   const prepare = (page) => page.addInitScript(() => (HTMLCanvasElement.prototype.getContext = () => null));
   const { page } = await openPage(t, address, { prepare });
   await page.getByText("needs WebGL 2").waitFor();
+});
+
+test("the game's window is a quiet release build, and with --dev one that logs its way home", async (t) => {
+  const HOME_OPENS = /Home is open/;
+  const screen = { screen: { width: 1280, height: 880 } };
+  const release = await openWindow(t, "vuzido", ["--data", temporaryFolder(t)], screen);
+  await playUntil(release, "menu/start_normal", []);
+  await release.close();
+  assert(!release.log.lines.some((line) => HOME_OPENS.test(line)), release.log.lines.join("\n"));
+
+  const development = await openWindow(t, "vuzido", ["--dev", "--data", temporaryFolder(t)], screen);
+  await development.log.next(HOME_OPENS);
 });
