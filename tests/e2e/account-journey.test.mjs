@@ -7,9 +7,8 @@ import * as harness from "./harness/index.mjs";
 import { STAGE } from "./harness/programs.mjs";
 
 const { connectTo, difference, eventually, keepPicture, logIn, MOUNTAIN, openWindow, playUntil, START } = harness;
-const { startServer, takeField, temporaryFolder } = harness;
+const { SMALL_SCREEN, startServer, takeField, temporaryFolder } = harness;
 
-const SCREEN = { screen: { width: 1280, height: 880 } };
 const [EMAIL, PASSWORD] = ["ann@example.org", "open sesame 1"];
 const [REFERRAL_FIELD, FIRSTNAME_FIELD] = [
   [290, 641],
@@ -51,7 +50,8 @@ test("a guest takes a friend's gift, registers, and finds the progress again fro
   const guestStore = { version: "1.0", xml: guestProgress(GUEST) };
   fs.writeFileSync(path.join(first, "devuzoVadoduz.json"), JSON.stringify(guestStore));
   // Two devices of one network.
-  const open = (data) => openWindow(t, "vuzido", ["--data", data, "--server", server, "--game-id", gameId], SCREEN);
+  const open = (data) =>
+    openWindow(t, "vuzido", ["--data", data, "--server", server, "--game-id", gameId], SMALL_SCREEN);
 
   let player = await open(first);
   async function reach(stop, goal, moves) {

@@ -4,8 +4,8 @@ import { test } from "node:test";
 import { fileURLToPath } from "node:url";
 import * as harness from "./harness/index.mjs";
 
-const { difference, eventually, keepPicture, openPage, openWindow, pixelAt, playUntil, startServer, temporaryFolder } =
-  harness;
+const { difference, eventually, keepPicture, openPage, openWindow, pixelAt, playUntil, SMALL_SCREEN } = harness;
+const { startServer, temporaryFolder } = harness;
 
 const SCENE_PAGE = fileURLToPath(new URL("scene/scene.html", import.meta.url));
 const BACKGROUND = 0x2a8fe0;
@@ -158,12 +158,11 @@ test("without WebGL 2 the game's page says so", async (t) => {
 
 test("the game's window is a quiet release build, and with --dev one that logs its way home", async (t) => {
   const HOME_OPENS = /Home is open/;
-  const screen = { screen: { width: 1280, height: 880 } };
-  const release = await openWindow(t, "vuzido", ["--data", temporaryFolder(t)], screen);
+  const release = await openWindow(t, "vuzido", ["--data", temporaryFolder(t)], SMALL_SCREEN);
   await playUntil(release, "menu/start_normal", []);
   await release.close();
   assert(!release.log.lines.some((line) => HOME_OPENS.test(line)), release.log.lines.join("\n"));
 
-  const development = await openWindow(t, "vuzido", ["--dev", "--data", temporaryFolder(t)], screen);
+  const development = await openWindow(t, "vuzido", ["--dev", "--data", temporaryFolder(t)], SMALL_SCREEN);
   await development.log.next(HOME_OPENS);
 });

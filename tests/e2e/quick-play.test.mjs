@@ -3,21 +3,17 @@
 import assert from "node:assert/strict";
 import path from "node:path";
 import { test } from "node:test";
-import { heartsShown, INVENTORY, lossLineShows, NO_HEARTS, showsInventory } from "./harness/board.mjs";
+import { heartsShown, lossLineShows, mixedRows, NO_HEARTS, startTheLevel } from "./harness/board.mjs";
 import * as harness from "./harness/index.mjs";
-import { openFromTheMap } from "./harness/map.mjs";
+import { openFromTheMap, pastTheFirstScene, quickPlayAddress, withSceneLevels } from "./harness/map.mjs";
 import { findPicture } from "./harness/sight.mjs";
 
-const { connectTo, eventually, gameFiles, keepPicture, logIn, MOUNTAIN } = harness;
-const { openPage, openWindow, playUntil, START, startServer, temporaryFolder } = harness;
+const { connectTo, eventually, gameFiles, keepPicture, logIn, MOUNTAIN, openPage, openWindow, playUntil } = harness;
+const { SMALL_SCREEN, START, startServer, TABLET, temporaryFolder } = harness;
 
-const TABLET = { viewport: { width: 600, height: 800 }, hasTouch: true, isMobile: true };
-const SMALL_SCREEN = { screen: { width: 1280, height: 880 } };
-const [WORLD, SCENE] = [10, 0];
 const HEARTS = "1".repeat(10);
-// Hearts, butterflies and drops down to the last row, no two alike side by side: a shot up the middle pops nothing,
-// and the second one stops past the line.
-const CROWDED = Array.from({ length: 12 }, (_, row) => (row % 2 ? "2312312312" : "1231231231")).join("");
+// Down to the last row: a shot up the middle pops nothing, and the second one stops past the line.
+const CROWDED = mixedRows(12);
 const SHOT = [384, 360];
 
 // Each loss comes after a win of its type, so that the line was seen where it is looked for. `star` is the level's
@@ -30,28 +26,12 @@ const GAMES = [
   { level: 7, star: [199, 329], type: "compressor", board: HEARTS.repeat(2), downSpeed: 0.5, won: false },
 ];
 
-function withGames(document) {
-  const levelOf = ({ level, type, board, downSpeed = 10 }) =>
-    `<level id="${level}" speed="20" type="${type}" downSpeed="${downSpeed}" star1="1" star2="2" star3="3" ` +
-    `special="0,0,0,0" ><data>${board.padEnd(120, "0")}</data></level>`;
-  const [scene] = document.match(new RegExp(`<world id="${WORLD}"><scene id="${SCENE}">.*?</scene>`));
-  const played = (all, game) => all.replace(new RegExp(`<level id="${game.level}".*?</level>`), levelOf(game));
-  return document.replace(scene, GAMES.reduce(played, scene));
-}
-
-// A member who has been through the tutorial, and has played the scene.
-const PLAYED = `<wd><sc><lv st="${"3,".repeat(7)}3" /></sc></wd>`;
-const PAST_THE_TUTORIAL =
-  `<player><ch>${"<wd/>".repeat(WORLD)}${PLAYED}</ch><tt><zo>false</zo><st>1,2,3</st><ge>true,true</ge></tt>` +
-  "<ge>40</ge><total_stars>24</total_stars></player>";
-
 const nameOf = (host, { type, won }) => `quick-${host}-${type}-${won ? "won" : "lost"}`;
 
 // Plays the level that is open until `ended(picture)`, shooting up the middle where the level needs it.
 async function play(player, name, { type, won }, ended) {
   const look = async () => keepPicture(name, await player.picture());
-  await eventually(async () => assert(showsInventory(await look()), "the items do not show"));
-  await player.tap(...INVENTORY.play);
+  await startTheLevel(player, name);
   await eventually(async () => assert(heartsShown(await look()) > 10 * NO_HEARTS, "the board does not show"));
   await eventually(async () => {
     if (won || type === "cleaner") await player.tap(...SHOT);
@@ -60,12 +40,12 @@ async function play(player, name, { type, won }, ended) {
 }
 
 test("quick play in the browser takes a cleaner and a compressor to a win and to a loss by touch", async (t) => {
-  const server = await startServer(t, { levels: gameFiles(t, withGames).levels });
-  const address = (level) => `${server.address}?editor=true&world=${WORLD}&scene=${SCENE}&level=${level}`;
+  const server = await startServer(t, { levels: gameFiles(t, withSceneLevels(GAMES)).levels });
   let player;
   for (const game of GAMES) {
-    if (player) await player.page.goto(address(game.level));
-    else player = await openPage(t, address(game.level), TABLET);
+    const address = quickPlayAddress(server, game.level);
+    if (player) await player.page.goto(address);
+    else player = await openPage(t, address, TABLET);
     const name = nameOf("browser", game);
     const lineShows = (picture) => lossLineShows(picture, game.type);
     const ended = (picture) => (game.won ? heartsShown(picture) < NO_HEARTS && lineShows(picture) : !lineShows(picture));
@@ -80,8 +60,8 @@ test("the same levels in a window come to a win and to a loss by mouse", async (
   const [EMAIL, PASSWORD] = ["ann@example.org", "open sesame 1"];
   const data = temporaryFolder(t);
   const network = await connectTo(await startServer(t, { data: path.join(data, "server") }));
-  await network.store(await network.register(EMAIL, PASSWORD), PAST_THE_TUTORIAL);
-  const flags = ["--data", data, "--files", gameFiles(t, withGames).folder];
+  await network.store(await network.register(EMAIL, PASSWORD), pastTheFirstScene(40));
+  const flags = ["--data", data, "--files", gameFiles(t, withSceneLevels(GAMES)).folder];
   const player = await openWindow(t, "vuzido", flags, SMALL_SCREEN);
   await logIn(player, EMAIL, PASSWORD);
   await playUntil(player, MOUNTAIN, START);

@@ -1,37 +1,25 @@
 // The bird's shop inside a level: every item is bought from the local server, with gems and with social points, by
 // touch in the browser and by mouse in a window, and the level goes on after each visit.
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
-import { INVENTORY, showsInventory } from "./harness/board.mjs";
+import { mixedRows, startTheLevel } from "./harness/board.mjs";
 import * as harness from "./harness/index.mjs";
-import { openFromTheMap } from "./harness/map.mjs";
-import { ASSETS, builtProgram, STAGE } from "./harness/programs.mjs";
+import { openFromTheMap, pastTheFirstScene, quickPlayAddress, withSceneLevels } from "./harness/map.mjs";
+import { ASSETS, STAGE } from "./harness/programs.mjs";
 import { findPicture } from "./harness/sight.mjs";
 
-const { connectTo, eventually, gameFiles, keepPicture, logIn, MOUNTAIN } = harness;
-const { openPage, openWindow, playUntil, START, startServer, temporaryFolder } = harness;
+const { connectTo, eventually, gameFiles, grant, keepPicture, logIn, MOUNTAIN, openPage, openWindow } = harness;
+const { playUntil, signedIn, SMALL_SCREEN, START, startServer, TABLET, temporaryFolder } = harness;
 
-const TABLET = { viewport: { width: 600, height: 800 }, hasTouch: true, isMobile: true };
-const SMALL_SCREEN = { screen: { width: 1280, height: 880 } };
 const [EMAIL, PASSWORD] = ["ann@example.org", "open sesame 1"];
-const [WORLD, SCENE] = [10, 0];
 
-// Compressors that come down slowly, with hearts, butterflies and drops never three alike: a stray shot pops nothing.
+// Compressors that come down slowly, where a stray shot pops nothing.
 const LEVELS = [6, 7];
-const MIXED = Array.from({ length: 4 }, (_, row) => (row % 2 ? "2312312312" : "1231231231")).join("");
-const withLevels = (document) =>
-  LEVELS.reduce(
-    (all, id) =>
-      all.replace(
-        new RegExp(`(<world id="${WORLD}"><scene id="${SCENE}">.*?)<level id="${id}".*?</level>`),
-        `$1<level id="${id}" speed="20" type="compressor" downSpeed="30" star1="1" star2="2" star3="3" ` +
-          `special="0,0,0,0" ><data>${MIXED.padEnd(120, "0")}</data></level>`,
-      ),
-    document,
-  );
+const withLevels = withSceneLevels(
+  LEVELS.map((level) => ({ level, type: "compressor", board: mixedRows(4), downSpeed: 30 })),
+);
 
 // Where the map of the scene has the star of the level that the window plays.
 const STAR = [124, 510];
@@ -76,25 +64,18 @@ function aroundTheBall(picture) {
   return { picture: { width: side, height: side, data }, stage };
 }
 
-// A member who is past the tutorial, has played the scene, and holds `gems`.
-const memberWith = (gems) =>
-  `<player><ch>${"<wd/>".repeat(WORLD)}<wd><sc><lv st="${"3,".repeat(7)}3" /></sc></wd></ch>` +
-  `<tt><zo>false</zo><st>1,2,3</st><ge>true,true</ge></tt><ge>${gems}</ge><total_stars>24</total_stars></player>`;
-
-// A new member, whose gems and points the server keeps.
-async function prepareMember(server, data, { gems, points }) {
+// A new member who has played the scene, whose gems and points the server keeps.
+async function prepareMember(server, { gems, points }) {
   const network = await connectTo(server);
   const sid = await network.register(EMAIL, PASSWORD);
-  await network.store(sid, memberWith(gems));
-  execFileSync(builtProgram("vuzido-server"), ["grant", EMAIL, "--points", String(points), "--data", data]);
-  const settings = await (await fetch(`${server.address}settings.json`)).json();
-  const query = new URLSearchParams({ fginit2: "getdata", GameID: settings["game-id"], sid });
+  await network.store(sid, pastTheFirstScene(gems));
+  grant(server, EMAIL, "--points", points);
   return {
     sid,
     async account() {
-      const { MemberPoints } = await (await fetch(`${settings.server}?${query}`)).json();
+      const { MembersProfile, MemberPoints } = await network.profile(sid);
       // The tutorial's <ge> holds no number.
-      return { gems: Number((await network.stored(sid)).match(/<ge>(\d+)<\/ge>/)[1]), points: MemberPoints };
+      return { gems: Number(JSON.parse(MembersProfile).match(/<ge>(\d+)<\/ge>/)[1]), points: MemberPoints };
     },
   };
 }
@@ -132,11 +113,6 @@ async function buy(player, name, member, { id, price }, currency) {
   }
 }
 
-async function playLevel(player, name) {
-  await eventually(async () => assert(showsInventory(keepPicture(name, await player.picture()))));
-  await player.tap(...INVENTORY.play);
-}
-
 // The pause box opens only on a level that runs.
 async function expectRunning(player) {
   await playUntil(player, "game/Button Resume", [{ see: "game/Pause Button" }]);
@@ -145,19 +121,17 @@ async function expectRunning(player) {
 test("in the browser, the bird's shop sells by touch for gems and for points, and the level goes on", async (t) => {
   const data = temporaryFolder(t);
   const server = await startServer(t, { data, levels: gameFiles(t, withLevels).levels });
-  const member = await prepareMember(server, data, { gems: 90, points: 26 });
-  const signIn = (page) => page.addInitScript((sid) => localStorage.setItem("vuzido.site.sid", sid), member.sid);
-  const address = (level) => `${server.address}?editor=true&world=${WORLD}&scene=${SCENE}&level=${level}`;
-  const player = await openPage(t, address(LEVELS[0]), { ...TABLET, prepare: signIn });
+  const member = await prepareMember(server, { gems: 90, points: 26 });
+  const player = await openPage(t, quickPlayAddress(server, LEVELS[0]), { ...TABLET, prepare: signedIn(member.sid) });
 
-  await playLevel(player, "shop-browser-a");
+  await startTheLevel(player, "shop-browser-a");
   // Gems while they last, and then points.
   for (const [id, currency] of [[8, "gems"], [3, "gems"], [0, "points"], [6, "points"]])
     await buy(player, "shop-browser-a", member, ITEMS[id], currency);
   await expectRunning(player);
 
-  await player.page.goto(address(LEVELS[1]));
-  await playLevel(player, "shop-browser-b");
+  await player.page.goto(quickPlayAddress(server, LEVELS[1]));
+  await startTheLevel(player, "shop-browser-b");
   for (const id of [1, 5]) await buy(player, "shop-browser-b", member, ITEMS[id], "points");
   await expectRunning(player);
 });
@@ -165,14 +139,14 @@ test("in the browser, the bird's shop sells by touch for gems and for points, an
 test("in a window, the bird's shop sells by mouse for gems and for points, and the level goes on", async (t) => {
   const data = temporaryFolder(t);
   const server = await startServer(t, { data: path.join(data, "server") });
-  const member = await prepareMember(server, path.join(data, "server"), { gems: 130, points: 5 });
+  const member = await prepareMember(server, { gems: 130, points: 5 });
   const flags = ["--data", data, "--files", gameFiles(t, withLevels).folder];
   const player = await openWindow(t, "vuzido", flags, SMALL_SCREEN);
 
   await logIn(player, EMAIL, PASSWORD);
   await playUntil(player, MOUNTAIN, START);
   await openFromTheMap(player, STAR);
-  await playLevel(player, "shop-window");
+  await startTheLevel(player, "shop-window");
   for (const [id, currency] of [[7, "gems"], [2, "gems"], [4, "points"]])
     await buy(player, "shop-window", member, ITEMS[id], currency);
   await expectRunning(player);

@@ -1,12 +1,11 @@
 // The level editor and the back office in a laptop's browser window, and what the game makes of their work.
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import { test } from "node:test";
 import { heartsInRow, INVENTORY, showsInventory } from "./harness/board.mjs";
-import { connectTo, eventually, keepPicture, openPage, startServer } from "./harness/index.mjs";
+import { connectTo, eventually, grant, keepPicture, openPage, signedIn, startServer } from "./harness/index.mjs";
 import { decodePng } from "./harness/pictures.mjs";
-import { builtProgram, STAGE } from "./harness/programs.mjs";
+import { STAGE } from "./harness/programs.mjs";
 
 const LAPTOP = { width: 1366, height: 768 };
 
@@ -148,9 +147,8 @@ test("an operator changes a member's gems, and the game has them with all else i
   await office.close();
 
   // Announcing a prize makes the game save, and so tell all that it has read.
-  execFileSync(builtProgram("vuzido-server"), ["grant", "ann", "--physical", "A kite", "--data", server.data]);
-  const signIn = (page) => page.addInitScript((id) => localStorage.setItem("vuzido.site.sid", id), sid);
-  await openPage(t, server.address, { prepare: signIn });
+  grant(server, "ann", "--physical", "A kite");
+  await openPage(t, server.address, { prepare: signedIn(sid) });
   await eventually(async () => assert.match(await stored(), /^<\?xml/));
   const after = await stored();
   for (const part of [stars, tutorial, inventory, "<ge>4321</ge><total_stars>6<"]) assert(after.includes(part), part);

@@ -2,10 +2,8 @@ import path from "node:path";
 import { test } from "node:test";
 import * as harness from "./harness/index.mjs";
 
-const { connectTo, easyFiles, logIn, makeJourney, openWindow, startServer, temporaryFolder } = harness;
+const { connectTo, easyFiles, logIn, makeJourney, openWindow, SMALL_SCREEN, startServer, temporaryFolder } = harness;
 
-// Without a graphics card, every pixel costs time.
-const SMALL_SCREEN = { screen: { width: 1280, height: 880 } };
 const [EMAIL, PASSWORD] = ["ann@example.org", "open sesame 1"];
 
 test("a member logs in by the keys, plays by mouse, buys an item, and finds it all again after a restart", async (t) => {

@@ -1,6 +1,7 @@
 // What a level shows, read from the colours of a screenshot. Places are on the game's stage.
-import { pixelAt } from "./pictures.mjs";
-import { STAGE } from "./programs.mjs";
+import assert from "node:assert/strict";
+import { keepPicture, pixelAt } from "./pictures.mjs";
+import { eventually, STAGE } from "./programs.mjs";
 
 // The buttons of the box of items that opens on every level.
 export const INVENTORY = { back: [360, 978], play: [425, 978] };
@@ -21,6 +22,16 @@ export function colorAt(picture, place) {
 export function showsInventory(picture) {
   const [back, play] = [INVENTORY.back, INVENTORY.play].map((place) => colorAt(picture, place));
   return back[0] - back[2] > 100 && play[2] - play[0] > 100;
+}
+
+// Rows of hearts, butterflies and drops with no two alike side by side, so that a shot among them pops nothing.
+export const mixedRows = (count) =>
+  Array.from({ length: count }, (_, row) => (row % 2 ? "2312312312" : "1231231231")).join("");
+
+// Waits for the box of items that a level opens with, keeping its picture as `name`, and plays.
+export async function startTheLevel(player, name) {
+  await eventually(async () => assert(showsInventory(keepPicture(name, await player.picture())), "the items do not show"));
+  await player.tap(...INVENTORY.play);
 }
 
 // A heart's white emblem moves about in the middle, so it is the red rim that counts.

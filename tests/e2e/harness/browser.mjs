@@ -10,6 +10,17 @@ const LAUNCH = {
   timeout: PATIENCE_MS,
 };
 
+// A tablet's screen, for a player who plays by touch.
+export const TABLET = { viewport: { width: 600, height: 800 }, hasTouch: true, isMobile: true };
+
+// Where the hosting page keeps its session.
+const SESSION_KEY = "vuzido.site.sid";
+// For `prepare`: the page finds this session stored, as though it had been there before.
+export const signedIn = (sid) => (page) =>
+  page.addInitScript(([key, id]) => localStorage.setItem(key, id), [SESSION_KEY, sid]);
+// The session that the page keeps now.
+export const sessionOf = (player) => player.page.evaluate((key) => localStorage.getItem(key), SESSION_KEY);
+
 // `prepare(page)` runs before the page loads. The other options are those of Playwright's newContext().
 export async function openPage(t, address, { prepare = () => {}, stage = STAGE, ...options } = {}) {
   const browser = await chromium.launch(LAUNCH);

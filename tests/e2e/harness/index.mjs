@@ -9,10 +9,10 @@
 // Both give a player with the same few operations, whose positions are on a 768 by 1024 stage:
 //     tap(x, y)  type(text)  press(key)  picture()  log  close()
 // Whatever is started ends with its test. A page error, a missing file or a crash fails the test.
-export { openPage } from "./browser.mjs";
+export { openPage, sessionOf, signedIn, TABLET } from "./browser.mjs";
 export { easyFiles, logIn, makeJourney, MOUNTAIN, START, takeField } from "./journey.mjs";
 export { connectTo } from "./network.mjs";
 export { playUntil } from "./play.mjs";
 export { difference, keepPicture, pixelAt } from "./pictures.mjs";
-export { eventually, gameFiles, startServer, temporaryFolder } from "./programs.mjs";
-export { openWindow } from "./window.mjs";
+export { eventually, gameFiles, grant, startServer, temporaryFolder } from "./programs.mjs";
+export { openWindow, SMALL_SCREEN } from "./window.mjs";

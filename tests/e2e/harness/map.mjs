@@ -1,9 +1,35 @@
-// The way from the world map to a level of the mountain's first scene, by sight.
+// The mountain's first scene: levels of a test's own in it, a member who has played it, and the way to its levels by
+// sight.
 import assert from "node:assert/strict";
 import { colorAt, showsInventory } from "./board.mjs";
 import { MOUNTAIN } from "./journey.mjs";
 import { playUntil } from "./play.mjs";
 import { difference } from "./pictures.mjs";
+
+const [WORLD, SCENE] = [10, 0];
+
+// An edit of the levels document, for gameFiles(): each of `levels`, { level, type, board, downSpeed = 10 }, takes the
+// place of the scene's level of that id. `board` is its layout, up to the rows left empty.
+export function withSceneLevels(levels) {
+  const levelOf = ({ level, type, board, downSpeed = 10 }) =>
+    `<level id="${level}" speed="20" type="${type}" downSpeed="${downSpeed}" star1="1" star2="2" star3="3" ` +
+    `special="0,0,0,0" ><data>${board.padEnd(120, "0")}</data></level>`;
+  const played = (all, level) => all.replace(new RegExp(`<level id="${level.level}".*?</level>`), levelOf(level));
+  return (document) => {
+    const [scene] = document.match(new RegExp(`<world id="${WORLD}"><scene id="${SCENE}">.*?</scene>`));
+    return document.replace(scene, levels.reduce(played, scene));
+  };
+}
+
+// The address that opens the game on a level of the scene, as the editor's link does.
+export const quickPlayAddress = (server, level) =>
+  `${server.address}?editor=true&world=${WORLD}&scene=${SCENE}&level=${level}`;
+
+// The progression document of a member who is past the tutorial, has won every level of the scene with three stars,
+// and holds `gems`.
+export const pastTheFirstScene = (gems) =>
+  `<player><ch>${"<wd/>".repeat(WORLD)}<wd><sc><lv st="${"3,".repeat(7)}3" /></sc></wd></ch>` +
+  `<tt><zo>false</zo><st>1,2,3</st><ge>true,true</ge></tt><ge>${gems}</ge><total_stars>24</total_stars></player>`;
 
 // Where the island shows the first scene, where the scene's map has its first level's golden star, and the scene's
 // title, where a tap is harmless. Places are on the game's stage.

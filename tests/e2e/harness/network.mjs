@@ -17,14 +17,17 @@ export async function connectTo(server) {
     const query = new URLSearchParams({ fginit2: operation, GameID: settings["game-id"], ...fields });
     return getJson(`${settings.server}?${query}`, form);
   }
-  const stored = async (sid) => JSON.parse((await ask("getdata", { sid })).MembersProfile);
+  // The member's data: `MembersProfile` holds the progression document, `MemberPoints` the social points.
+  const profile = (sid) => ask("getdata", { sid });
+  const stored = async (sid) => JSON.parse((await profile(sid)).MembersProfile);
 
   return {
     settings,
     // The progression document.
     stored,
     // Whether the server takes the session.
-    accepts: (sid) => ask("getdata", { sid }).then(() => true, () => false),
+    profile,
+    accepts: (sid) => profile(sid).then(() => true, () => false),
     store: (sid, document) => ask("savedata", { sid }, { MembersProfile: JSON.stringify(document) }),
 
     // Returns the new member's session.

@@ -1,6 +1,6 @@
 // Starting programs, following what they print, and waiting for things to happen.
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
+import { execFileSync, spawn } from "node:child_process";
 import { once } from "node:events";
 import fs from "node:fs";
 import os from "node:os";
@@ -111,4 +111,9 @@ export async function startServer(t, { data = temporaryFolder(t), levels } = {})
   const server = startBuilt(t, "vuzido-server", ["--port", "0", "--data", data, "--levels", levels]);
   const [address] = await server.log.next(/(?<=^Serving .* at )\S+/);
   return { ...server, address, data, levels };
+}
+
+// Gives a member points or prizes on that server, as `vuzido-server grant` does: grant(server, "ann", "--points", 5).
+export function grant(server, ...words) {
+  execFileSync(builtProgram("vuzido-server"), ["grant", ...words.map(String), "--data", server.data]);
 }

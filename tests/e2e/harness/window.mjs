@@ -10,6 +10,9 @@ import { atEnd, eventually, Hopeless, STAGE, start, startBuilt, temporaryFolder 
 const KEY_NAMES = { Enter: "Return", Backspace: "BackSpace", Control: "ctrl", Shift: "shift" };
 const xKeyOf = (key) => key.replace(/\w+/g, (name) => KEY_NAMES[name] ?? name.replace(/^Arrow/, ""));
 
+// Without a graphics card, every pixel costs time.
+export const SMALL_SCREEN = { screen: { width: 1280, height: 880 } };
+
 // How the program names a file that it looked for beside it, and did not find.
 const MISSING_FILE = /^Not among the game's files: /;
 
