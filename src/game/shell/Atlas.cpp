@@ -25,9 +25,8 @@ struct State {
     Atlas::Signals signals;
     std::string_view currentGroup;
     Owner loading;
-    /// The world of the "game" group, and whether a scene backdrop was loaded with it.
-    std::string gameWorld;
-    bool gameBackdrop = false;
+    /// The world of the "game" group when no scene backdrop was loaded with it.
+    std::string worldWithoutBackdrop;
 };
 
 State& state() {
@@ -113,8 +112,7 @@ void Atlas::initGame(const Level& level, const Owner& owner, Callback callback) 
     if (!scene.empty()) {
         sheets.push_back({ConstantesScenes::formatSceneName(scene), "scenes/" + world, "jpg"});
     }
-    state().gameWorld = world;
-    state().gameBackdrop = !scene.empty();
+    state().worldWithoutBackdrop = scene.empty() ? world : "";
     startLoading(GAME, sheets);
     await(GAME, guarded(owner, uploadingFirst({GAME}, std::move(callback))));
 }
@@ -125,7 +123,7 @@ void Atlas::killMenuAtlas() {
 
 void Atlas::killGameAtlas() {
     // Harmless, but worth a line: only the island worlds have a backdrop for each scene.
-    if (const std::string world = std::exchange(state().gameWorld, {}); !world.empty() && !state().gameBackdrop) {
+    if (const std::string world = std::exchange(state().worldWithoutBackdrop, {}); !world.empty()) {
         error("Atlas Error : enable to remove scene atlas for {} => No Scenes for that world ?", toUpper(world));
     }
     Assets::killInstance(GAME);
