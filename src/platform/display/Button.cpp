@@ -9,8 +9,6 @@ namespace {
 
 constexpr double SCALE_WHEN_DOWN = 0.92;
 constexpr double ALPHA_WHEN_DISABLED = 0.5;
-/// How far a finger may slip off the button, in stage units, and still trigger it.
-constexpr double SLIP = 40;
 
 } // namespace
 
@@ -63,7 +61,7 @@ void Button::follow(const TouchEvent& event) {
     if (!_enabled || !touch) {
         return;
     }
-    const bool near = globalBounds().inflated(SLIP).contains(touch->global);
+    const bool near = isUnderFinger(touch->global);
     const bool triggered = _down && near && touch->phase == TouchPhase::Ended;
     setDown(touch->phase == TouchPhase::Began || (near && touch->phase == TouchPhase::Moved));
     if (triggered) {

@@ -6,6 +6,13 @@
 
 namespace vuzido {
 
+namespace {
+
+/// How far a finger may slip off an object, in stage units, and still count as on it.
+constexpr double FINGER_SLIP = 40;
+
+} // namespace
+
 void DisplayObject::centerPivot() {
     const Point center = localBounds().center();
     pivotX = center.x;
@@ -80,10 +87,15 @@ DisplayObject* DisplayObject::hitTest(Point local) {
 
 Binding DisplayObject::onTouchEnded(const Owner& owner, Callback callback) {
     return onTouch(owner, [this, callback = std::move(callback)](const TouchEvent& event) {
-        if (event.getTouch(*this, TouchPhase::Ended)) {
+        const Touch* touch = event.getTouch(*this, TouchPhase::Ended);
+        if (touch && isUnderFinger(touch->global)) {
             callback();
         }
     });
+}
+
+bool DisplayObject::isUnderFinger(Point global) const {
+    return globalBounds().inflated(FINGER_SLIP).contains(global);
 }
 
 EventDispatcher* DisplayObject::nextInPath() const {

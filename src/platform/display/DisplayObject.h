@@ -69,8 +69,11 @@ public:
     Binding onTouch(const Owner& owner, Listener listener) {
         return addEventListener<TouchEvent>(TouchEvent::TOUCH, owner, std::move(listener));
     }
-    /// Runs when a touch that began on this object ends, wherever that is.
+    /// Runs when a touch that began on this object ends over it: a finger that slides off and lifts elsewhere
+    /// chooses nothing.
     Binding onTouchEnded(const Owner& owner, Callback callback);
+    /// Whether a finger at this point of the stage is still on the object: inside its bounds, or a slip beside them.
+    bool isUnderFinger(Point global) const;
 
     /// Draws the object in its own space; the painter has applied its transform, alpha and filter.
     virtual void draw(Painter& painter) = 0;
