@@ -7,7 +7,7 @@
 #include "server/LocalServer.h"
 
 #include <fmt/core.h>
-#include <future>
+#include <optional>
 
 namespace vuzido {
 
@@ -23,17 +23,8 @@ server::Options serverOptions(const CommandLine& given) {
 
 void play(const CommandLine& given) {
     const auto otherServer = given.settings.find("server");
-    std::optional<server::LocalServer> localServer;
-    // Founding a database takes about as long as opening a window, so the two go side by side.
-    auto serverSettings = std::async(std::launch::async, [&] {
-        if (otherServer) {
-            return Form();
-        }
-        localServer.emplace(serverOptions(given));
-        fmt::print("{}", localServer->founderNotice());
-        std::fflush(stdout);
-        return localServer->clientSettings();
-    });
+    // The display and the sound come up before any second thread: starting them may fork (D-Bus's autolaunch, for
+    // one), and a child forked while another thread holds a lock, the allocator's say, waits on it for ever.
     DesktopHost host({.title = "Vuzido Gallant",
                       .icon = "site/icon.png",
                       .filesFolder = given.filesFolder,
@@ -41,7 +32,14 @@ void play(const CommandLine& given) {
                       .device = knownDevices().at(given.device),
                       .needsNetwork = otherServer && !isLoopbackAddress(*otherServer)});
 
-    Form parameters = serverSettings.get();
+    std::optional<server::LocalServer> localServer;
+    Form parameters;
+    if (!otherServer) {
+        localServer.emplace(serverOptions(given));
+        fmt::print("{}", localServer->founderNotice());
+        std::fflush(stdout);
+        parameters = localServer->clientSettings();
+    }
     for (const auto& [name, value] : given.settings) {
         parameters.set(name, value);
     }

@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 #include <array>
+#include <sys/types.h>
+#include <vector>
 
 namespace vuzido {
 
@@ -14,6 +16,9 @@ class DesktopWindow final : public Window {
 public:
     /// Opens as large as the stage, or smaller to fit the screen. Throws one readable line when it cannot open.
     DesktopWindow(const std::string& title, PictureSize stage);
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+    ~DesktopWindow() override;
 
     void setIcon(Bitmap icon);
 
@@ -24,6 +29,7 @@ public:
     std::string clipboard() override;
     void setClipboard(std::string_view text) override;
     void showModal(const std::string& title, const std::string& message) override;
+    /// Hands the address to the desktop's opener, which ends on its own; it is reaped at the next call.
     void openBrowser(const std::string& address) override;
 
     /// In device pixels, of which a high-density screen has several to each of the window's own.
@@ -42,11 +48,14 @@ private:
         ~Video();
     };
 
+    void reapOpeners();
+
     Video _video;
     PictureSize _stage;
     Handle<SDL_Window, SDL_DestroyWindow> _window;
     Handle<void, SDL_GL_DeleteContext> _context;
     std::array<Handle<SDL_Cursor, SDL_FreeCursor>, 3> _cursors;
+    std::vector<pid_t> _openers;
 };
 
 } // namespace vuzido
