@@ -1,6 +1,6 @@
 // Starting programs, following what they print, and waiting for things to happen.
 import assert from "node:assert/strict";
-import { execFileSync, spawn } from "node:child_process";
+import { execFile, execFileSync, spawn } from "node:child_process";
 import { once } from "node:events";
 import fs from "node:fs";
 import os from "node:os";
@@ -8,6 +8,7 @@ import path from "node:path";
 import readline from "node:readline";
 import { setTimeout as pause } from "node:timers/promises";
 import { fileURLToPath } from "node:url";
+import { promisify } from "node:util";
 
 export const ROOT = fileURLToPath(new URL("../../..", import.meta.url));
 export const ASSETS = path.join(ROOT, "build/assets");
@@ -16,6 +17,8 @@ export const STAGE = { width: 768, height: 1024 };
 const BIN = process.env.VUZIDO_BIN ?? path.join(ROOT, "build/sanitize/bin");
 // Generous: it is only ever reached by a test that fails.
 export const PATIENCE_MS = 240_000;
+// How long a program has to end once it is asked to. The sanitizers' last checks take a few seconds.
+const ENDING_MS = 30_000;
 const RETRY_MS = 100;
 
 // Whatever settings the developer plays with stay out of the tests.
@@ -40,8 +43,8 @@ export function atEnd(t, cleanUp) {
 export class Hopeless extends Error {}
 
 // Repeats `attempt` until it no longer throws, and returns its result.
-export async function eventually(attempt) {
-  for (const deadline = Date.now() + PATIENCE_MS; ; await pause(RETRY_MS)) {
+export async function eventually(attempt, patienceMs = PATIENCE_MS) {
+  for (const deadline = Date.now() + patienceMs; ; await pause(RETRY_MS)) {
     try {
       return await attempt();
     } catch (failure) {
@@ -53,12 +56,24 @@ export async function eventually(attempt) {
 export class Log {
   lines = [];
   #read = 0;
+  #running;
+
+  // `running()` tells whether whatever writes the log may still write to it.
+  constructor(running = () => true) {
+    this.#running = running;
+  }
+
+  last(count = 40) {
+    return this.lines.slice(-count).join("\n");
+  }
 
   // The match of the first fitting line after the one found last.
   next(pattern) {
     return eventually(() => {
+      const stillWriting = this.#running();
       const index = this.lines.findIndex((line, i) => i >= this.#read && pattern.test(line));
-      assert(index >= 0, `no line matches ${pattern} in:\n${this.lines.slice(-40).join("\n")}`);
+      if (index < 0 && !stillWriting) throw new Hopeless(`the program ended, and no line matches ${pattern} in:\n${this.last()}`);
+      assert(index >= 0, `no line matches ${pattern} in:\n${this.last()}`);
       this.#read = index + 1;
       return this.lines[index].match(pattern);
     });
@@ -82,20 +97,47 @@ export function gameFiles(t, edit) {
   return { folder, levels };
 }
 
-// stop() asks the program to end, and fails unless it ends well: so the sanitizers have their say.
+// What each thread of a running program, and of the processes that it forked, is doing; where a debugger may look.
+export async function stacksOf(pid) {
+  const processes = [pid, ...(await promisify(execFile)("pgrep", ["-g", String(pid)]).catch(() => ({ stdout: "" })))
+    .stdout.split(/\s+/)
+    .filter((id) => id && Number(id) !== pid)
+    .map(Number)];
+  const stacks = [];
+  for (const id of processes) {
+    const debugger_ = ["-p", String(id), "-batch", "-nx", "-ex", "thread apply all bt 30"];
+    const { stdout = "", stderr = "" } = await promisify(execFile)("gdb", debugger_, { timeout: 60_000 }).catch(
+      (failure) => failure,
+    );
+    const frames = stdout.split("\n").filter((line) => /^(#|Thread)/.test(line));
+    stacks.push(`--- process ${id}:\n${frames.length ? frames.join("\n") : stderr.trim().split("\n").slice(-3).join("\n")}`);
+  }
+  return stacks.join("\n");
+}
+
+// stop() asks the program to end, and fails unless it ends well: so the sanitizers have their say. One that does not
+// end in time is ended, with all that it forked, and the test fails with what its threads were doing.
+// The program leads a process group of its own, so that what it forks can be found and ended with it.
 export function start(t, command, args, environment = {}) {
-  const child = spawn(command, args, { env: { ...NEUTRAL_ENVIRONMENT, ...environment } });
+  const child = spawn(command, args, { env: { ...NEUTRAL_ENVIRONMENT, ...environment }, detached: true });
   const ended = once(child, "close");
   let running = true;
   ended.then(() => (running = false));
-  const log = new Log();
+  const log = new Log(() => running);
   for (const input of [child.stdout, child.stderr])
     readline.createInterface({ input }).on("line", (line) => log.lines.push(line));
 
   async function stop() {
-    child.kill("SIGTERM");
+    if (running) child.kill("SIGTERM");
+    const late = pause(ENDING_MS, "late", { ref: false });
+    if ((await Promise.race([ended, late])) === "late") {
+      const stacks = await stacksOf(child.pid);
+      process.kill(-child.pid, "SIGKILL");
+      await ended;
+      assert.fail(`${command} did not end within ${ENDING_MS / 1000} s of being asked:\n${log.last(60)}\n${stacks}`);
+    }
     const [code, signal] = await ended;
-    assert.equal(code ?? signal, 0, `${command} ended badly:\n${log.lines.slice(-60).join("\n")}`);
+    assert.equal(code ?? signal, 0, `${command} ended badly:\n${log.last(60)}`);
   }
   atEnd(t, stop);
   return { log, stop, pid: child.pid, running: () => running };

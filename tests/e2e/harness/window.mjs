@@ -4,11 +4,14 @@ import { execFile } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import { promisify } from "node:util";
-import { atEnd, eventually, Hopeless, STAGE, start, startBuilt, temporaryFolder } from "./programs.mjs";
+import { atEnd, eventually, Hopeless, stacksOf, STAGE, start, startBuilt, temporaryFolder } from "./programs.mjs";
 
 // The browser's names for keys, where X has others.
 const KEY_NAMES = { Enter: "Return", Backspace: "BackSpace", Control: "ctrl", Shift: "shift" };
 const xKeyOf = (key) => key.replace(/\w+/g, (name) => KEY_NAMES[name] ?? name.replace(/^Arrow/, ""));
+
+// A window shows in seconds, even under a sanitizer on a busy machine.
+const WINDOW_PATIENCE_MS = 60_000;
 
 // Without a graphics card, every pixel costs time.
 export const SMALL_SCREEN = { screen: { width: 1280, height: 880 } };
@@ -71,12 +74,21 @@ export async function openWindow(t, program, args, { screen = { width: 1280, hei
   atEnd(t, () => assert.deepEqual(printed.lines.filter((line) => MISSING_FILE.test(line)), []));
   const { log, stop, pid, running } = startBuilt(t, program, args, environment);
   printed = log;
+  const stillRunning = (what) => {
+    if (!running()) throw new Hopeless(`${program} ended ${what}:\n${log.last()}`);
+  };
   const id = await eventually(async () => {
-    const last = () => log.lines.slice(-40).join("\n");
-    if (!running()) throw new Hopeless(`${program} ended before its window showed:\n${last()}`);
+    stillRunning("before its window showed");
     return (await run("search", "--onlyvisible", "--pid", pid)).trim();
+  }, WINDOW_PATIENCE_MS).catch(async (failure) => {
+    if (failure instanceof Hopeless) throw failure;
+    const seconds = WINDOW_PATIENCE_MS / 1000;
+    throw new Error(`${program} showed no window in ${seconds} s:\n${log.last()}\n${await stacksOf(pid)}`);
   });
-  const xdotool = (command, ...words) => run(command, id, ...words);
+  const xdotool = (command, ...words) => {
+    stillRunning("while its window was in use");
+    return run(command, id, ...words);
+  };
   // There is no window manager to do it.
   await xdotool("windowfocus");
 
@@ -100,7 +112,10 @@ export async function openWindow(t, program, args, { screen = { width: 1280, hei
     tap,
     type: (text) => run("type", "--", text),
     press: (key) => run("key", xKeyOf(key)),
-    picture: async () => grab(display, await bounds()),
+    picture: async () => {
+      stillRunning("while its window was watched");
+      return grab(display, await bounds());
+    },
     close: stop,
   };
 }
