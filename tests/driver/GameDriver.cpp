@@ -126,6 +126,16 @@ void GameDriver::dismissMessage() {
     tap(Popup::getInstance().popup());
 }
 
+void GameDriver::logInThroughTheForm() {
+    tapPicture("Connect_Button");
+    _host.type(EMAIL);
+    _host.key({Key::TAB});
+    _host.type(PASSWORD);
+    _host.key({Key::ENTER});
+    waitUntil(User::loggedIn, "the login");
+    waitForPopup("");
+}
+
 void GameDriver::checkPictures() {
     if (!_missingPictures.empty()) {
         fail("no atlas holds: " + join(std::exchange(_missingPictures, {}), ", "));

@@ -73,6 +73,8 @@ public:
     void tapPicture(std::string_view name, std::size_t index = 0);
     void tapText(std::string_view part, std::size_t index = 0);
     void dismissMessage();
+    /// Touches Connect on the home page and logs in as Ann through the form, as a player would.
+    void logInThroughTheForm();
 
 private:
     void checkPictures();

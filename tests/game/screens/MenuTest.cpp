@@ -1,6 +1,7 @@
 #include "driver/MapSteps.h"
 #include "game/data/Pages.h"
 #include "game/data/Pops.h"
+#include "game/data/Properties.h"
 #include "game/player/User.h"
 #include "game/screens/common/sharing/SharingPopup.h"
 #include "game/shell/PageManager.h"
@@ -59,13 +60,7 @@ TEST(HomePage, ALoginFromItBringsLogOutShareAndTheGiftWithoutLeavingIt) {
     GameDriver game;
     game.backend().addMember(GameDriver::EMAIL, GameDriver::PASSWORD);
     launchToRest(game);
-    game.tapPicture("Connect_Button");
-    game.host().type(GameDriver::EMAIL);
-    game.host().key({Key::TAB});
-    game.host().type(GameDriver::PASSWORD);
-    game.host().key({Key::ENTER});
-    game.waitUntil(User::loggedIn, "the login");
-    game.waitForPopup("");
+    game.logInThroughTheForm();
     game.waitUntil([&] { return game.message().empty(); }, "the welcome");
 
     EXPECT_EQ(game.page(), Pages::HOME);
@@ -129,6 +124,25 @@ TEST(Characters, ACardShowsItsOwnProgressAndLeadsToTheTutorialOrTheMap) {
     game.tapPicture("Button Select");
     EXPECT_EQ(game.page(), Pages::MAP);
     EXPECT_EQ(User::currentCharacter(), 3);
+}
+
+TEST(Characters, AFingerThatSlidesOffAPictureAndLiftsInTheCornerChoosesNothing) {
+    GameDriver game;
+    game.launch();
+    PageManager::getInstance().open(Pages::CHARACTER_SELECTION);
+    game.pass(ENTRANCE_MS);
+    const Point lion =
+        game.pictures("Sprite - " + Properties::getInstance().getCharacter(0)->name).at(0)->globalBounds().center();
+
+    game.host().drag(lion, {2, 2});
+    game.pass(1000);
+    EXPECT_EQ(game.page(), Pages::CHARACTER_SELECTION);
+    EXPECT_EQ(game.popup(), "");
+
+    // The same finger, lifted where it went down, still chooses.
+    game.host().drag(lion, lion + Point{10, 10});
+    game.waitForPage(Pages::GAME);
+    EXPECT_EQ(User::currentCharacter(), 0);
 }
 
 } // namespace
