@@ -70,6 +70,9 @@ void Starter::start() {
     RandomManager::setSeed(BOARD_SEED);
     registerScreens();
     PopManager::getInstance().open(Pops::LOADER);
+    if (DisplayObject* loader = PopManager::getInstance().getCurrent()) {
+        _loader = share(*loader);
+    }
     log("Device ID : {}", User::deviceID());
 
     if (CoreUtils::isNetworkReachable()) {
@@ -171,8 +174,15 @@ void Starter::loadResources() {
 
 void Starter::onReady() {
     log("---------ready---------");
-    // Only this loader: in quick play the game page has opened its own by then, and may still be loading.
-    setTimeout(*PopManager::getInstance().getCurrent(), LOADER_STAYS_MS, [] { PopManager::getInstance().close(); });
+    // Only start-up's own loader, and only while it is the popup shown: in quick play the game page opens a loader of
+    // its own, and a popup that opens meanwhile stays.
+    if (const auto loader = _loader.lock()) {
+        setTimeout(*loader, LOADER_STAYS_MS, [shown = loader.get()] {
+            if (PopManager::getInstance().getCurrent() == shown) {
+                PopManager::getInstance().close();
+            }
+        });
+    }
     openFirstScreen();
 
     if (_needsUpdate) {

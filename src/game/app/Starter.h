@@ -32,6 +32,8 @@ private:
     void sendDeviceFacts();
 
     bool _needsUpdate = false;
+    /// The loader that start-up shows, and closes once it is ready.
+    std::weak_ptr<DisplayObject> _loader;
 };
 
 } // namespace vuzido
