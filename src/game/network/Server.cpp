@@ -44,6 +44,17 @@ void Server::stopListening(const Owner& owner) {
     removeEventListener(ServerEvent::FAILED, owner);
 }
 
+void Server::whenIdle(const Owner& owner, Callback callback) {
+    if (!_pending.active()) {
+        callback();
+        return;
+    }
+    // The answer may have been followed by another request, which is waited for in turn.
+    const auto again = [this, &owner, callback] { whenIdle(owner, callback); };
+    expectAnswer(
+        owner, [again](const Json&) { again(); }, again);
+}
+
 void Server::getVersion() {
     send({{OPERATION, "getversion"}, {GAME, _gameID}});
 }

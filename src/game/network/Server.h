@@ -25,6 +25,9 @@ public:
     /// Replaces the listeners that `owner` already has here.
     void expectAnswer(const Owner& owner, std::function<void(const Json&)> onAnswer, Callback onFailure = {});
     void stopListening(const Owner& owner);
+    /// Runs `callback` once no request is in flight: at once, or after the answer or failure of the one in flight has
+    /// reached its listeners. Replaces the listeners that `owner` already has here.
+    void whenIdle(const Owner& owner, Callback callback);
 
     void getVersion();
     /// Asks whether this device's address has followed a member's share link.

@@ -3,7 +3,6 @@
 #include "game/data/Debug.h"
 #include "game/data/DebugClock.h"
 #include "game/data/Pages.h"
-#include "game/data/ServerCopy.h"
 #include "game/network/Server.h"
 #include "game/player/PlayerState.h"
 #include "game/player/ProgressionDocument.h"
@@ -42,10 +41,13 @@ bool isProfile(const Json& answer) {
     return answer.has("Username") && !answer["error"].truthy();
 }
 
-bool holdsAsManyStars(const Json& profile) {
-    const auto document = ServerCopy::unwrap(profile["MembersProfile"].text());
-    return document && ProgressionDocument::totalStars(XmlDocument(*document).root()) >=
-                           PlayerState::current().progress.totalStars();
+/// Unties the device from the member, as a log-out does: the record, both session ids, the pictures, the bonus code.
+void forgetSession() {
+    User::userVo().clear();
+    User::registerLocalSID("");
+    User::signals().picturesOutdated.emit();
+    User::registerLocalSID("", true);
+    User::registerLocalBonusCode("");
 }
 
 void greetAtHome(ConnectionType type) {
@@ -70,9 +72,7 @@ void Account::save(Callback onSaved, const std::optional<ResultVO>& result, bool
     const bool sent = !locally && !player.record.guest();
 
     _onSaved = std::move(onSaved);
-    if (sent && _refused) {
-        reconnectAndSave(result);
-    } else if (sent) {
+    if (sent) {
         const SaveRequest request{document, player.record, result, player.progress.tutorial.zone, User::localSID()};
         Server& server = Server::getInstance();
         server.expectAnswer(
@@ -85,28 +85,6 @@ void Account::save(Callback onSaved, const std::optional<ResultVO>& result, bool
         log("GUEST saving::no connection");
         finishSave();
     }
-}
-
-/// The server's copy is never replaced unseen: a refusal may have been a passing one, on a device that is far behind.
-void Account::reconnectAndSave(const std::optional<ResultVO>& result) {
-    const auto onAnswer = [this, result](const Json& answer) {
-        if (answer["error"].truthy()) {
-            onSaveAnswer(answer);
-        } else if (!isProfile(answer)) {
-            showConnectionLost();
-        } else if (holdsAsManyStars(answer)) {
-            takeProfile(answer);
-            Popup::getInstance().hide();
-            finishSave();
-        } else {
-            _refused = false;
-            User::feed(answer);
-            _unconfirmed.resume(answer["MembersProfile"].text(), User::userVo());
-            save(std::exchange(_onSaved, {}), result);
-        }
-    };
-    Server::getInstance().expectAnswer(_saving, onAnswer, showConnectionLost);
-    Server::getInstance().getUserData(User::userVo().sessionID);
 }
 
 void Account::onSaveAnswer(const Json& answer) {
@@ -137,15 +115,15 @@ void Account::finishSave() {
 void Account::connect(ConnectionType type, std::function<void(bool)> onEnd) {
     const auto onAnswer = [this, type, onEnd = std::move(onEnd)](const Json& answer) {
         if (showIfRefused(answer)) {
-            _refused = true;
-            User::initData();
+            forgetRefusedSession();
             onEnd(false);
         } else if (!isProfile(answer)) {
             showConnectionLost();
         } else {
             takeProfile(answer);
             onEnd(true);
-            greetAtHome(type);
+            // After whatever the caller sent on its own behalf, such as start-up's device facts, has been answered.
+            Server::getInstance().whenIdle(_connecting, [type] { greetAtHome(type); });
         }
     };
     User::signals().picturesOutdated.emit();
@@ -154,7 +132,6 @@ void Account::connect(ConnectionType type, std::function<void(bool)> onEnd) {
 }
 
 void Account::takeProfile(const Json& profile) {
-    _refused = false;
     User::feed(profile);
     User::initData(_unconfirmed.resume(profile["MembersProfile"].text(), User::userVo()));
 
@@ -186,11 +163,7 @@ void Account::logOut() {
 }
 
 void Account::forgetMember() {
-    User::userVo().clear();
-    User::registerLocalSID("");
-    User::signals().picturesOutdated.emit();
-    User::registerLocalSID("", true);
-    User::registerLocalBonusCode("");
+    forgetSession();
     log("Loggout and does not have bonus code");
     User::initData({}, true);
     save({}, {}, true);
@@ -199,6 +172,16 @@ void Account::forgetMember() {
         User::signals().loggedOut.emit();
     Popup::getInstance().hide();
     PopManager::getInstance().close();
+}
+
+/// The player goes on as a guest, on the device's progress, and Connect is offered again. What the guest wins or buys
+/// meanwhile goes to the member who logs in next, unless another device has saved for that member since.
+void Account::forgetRefusedSession() {
+    _unconfirmed.holdForNextMember(ProgressionStore::localCopy());
+    forgetSession();
+    User::initData();
+    if (isHomeShown())
+        User::signals().loggedOut.emit();
 }
 
 } // namespace vuzido

@@ -22,11 +22,11 @@ public:
 
 private:
     void takeProfile(const Json& profile);
-    void reconnectAndSave(const std::optional<ResultVO>& result);
     void onSaveAnswer(const Json& answer);
     void finishSave();
     void logOut();
     void forgetMember();
+    void forgetRefusedSession();
 
     // Each kind of request listens under an owner of its own, so a new one replaces only its own kind's listener.
     Owner _saving;
@@ -34,8 +34,6 @@ private:
     Owner _loggingOut;
     Callback _onSaved;
     UnconfirmedSave _unconfirmed;
-    /// The last connection was refused, so the progress in play is the device's and perhaps not the member's.
-    bool _refused = false;
 };
 
 } // namespace vuzido

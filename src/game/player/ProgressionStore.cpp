@@ -21,7 +21,7 @@ std::optional<std::string> choose(std::string_view serverCopy, const UserVO& rec
         return Backup::recorver(record.username);
     }
     log("NO API : use local XML version");
-    std::string local = Cookie::read(LOCAL_COPY_KEY).text();
+    std::string local = localCopy();
     if (!XmlDocument(local))
         return std::nullopt;
     return local;
@@ -36,6 +36,9 @@ void load(std::string_view serverCopy, Progress& progress, UserVO& record) {
         startAfresh(progress, record);
         return;
     }
+    // So that a later start that cannot reach the member's copy goes on from it, not from an older one.
+    if (!serverCopy.empty())
+        Cookie::write(LOCAL_COPY_KEY, *text);
     const XmlDocument document(*text);
     if (const auto convertedText = Conversion::progression(document.root())) {
         const XmlDocument converted(*convertedText);
@@ -44,6 +47,10 @@ void load(std::string_view serverCopy, Progress& progress, UserVO& record) {
     } else {
         ProgressionDocument::read(document.root(), progress, record);
     }
+}
+
+std::string localCopy() {
+    return Cookie::read(LOCAL_COPY_KEY).text();
 }
 
 void startAfresh(Progress& progress, UserVO& record) {

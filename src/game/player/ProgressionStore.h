@@ -12,8 +12,11 @@
 namespace vuzido::ProgressionStore {
 
 /// Reads the server's copy (the safety copy, when that has more stars); without a sound one, the device's;
-/// without that either, starts afresh.
+/// without that either, starts afresh. What comes from the server becomes the device's copy at once.
 void load(std::string_view serverCopy, Progress& progress, UserVO& record);
+
+/// The device's copy, as it was written.
+std::string localCopy();
 
 void startAfresh(Progress& progress, UserVO& record);
 

@@ -1,5 +1,6 @@
 #include "game/shell/ST.h"
 #include "driver/GameDriver.h"
+#include "driver/MapSteps.h"
 #include "game/data/Pages.h"
 #include "game/data/Pops.h"
 #include "game/player/User.h"
@@ -14,6 +15,7 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 /// Gives `reply` to every request whose address holds `part`.
 void intercept(GameDriver& game, const std::string& part, const ScriptedHttp::Reply& reply) {
@@ -22,9 +24,20 @@ void intercept(GameDriver& game, const std::string& part, const ScriptedHttp::Re
     };
 }
 
-bool requested(GameDriver& game, std::string_view part) {
+/// Where the first request whose address holds `part` stands among all that were sent; -1 when none was.
+std::ptrdiff_t firstRequest(GameDriver& game, std::string_view part) {
     const auto& requests = game.host().http().requests;
-    return std::any_of(requests.begin(), requests.end(), [&](const auto& one) { return contains(one.url, part); });
+    const auto found =
+        std::find_if(requests.begin(), requests.end(), [&](const auto& one) { return contains(one.url, part); });
+    return found == requests.end() ? -1 : found - requests.begin();
+}
+
+bool requested(GameDriver& game, std::string_view part) {
+    return firstRequest(game, part) >= 0;
+}
+
+std::pair<int, int> starsAndGems() {
+    return {User::getCurrentCharacter().stars(), User::userVo().gems};
 }
 
 TEST(StartUp, TheScreenFollowsTheDeviceOrThePagesHeight) {
@@ -131,6 +144,63 @@ TEST(StartUp, QuickPlayOfALevelThatDoesNotExistSaysSoAtHome) {
         EXPECT_EQ(game.page(), Pages::HOME) << query;
         EXPECT_THAT(game.message(), HasSubstr("does not exist"));
     }
+}
+
+TEST(StartUp, AnEndedSessionLeavesAGuestWhoseWinsAndGemsReachTheMembersNextLogin) {
+    GameDriver game({.player = Player::Member});
+    game.launch();
+    MapSteps::win("mountain", 0, 0, 3);
+    User::userVo().addGems(40);
+    User::save();
+    game.pass(500);
+    game.backend().ask("logout", {{"sid", game.sessionId()}});
+
+    game.launch();
+    game.waitUntil([&] { return !game.message().empty(); }, "the refusal");
+    EXPECT_THAT(game.message(), StartsWith("Your session has ended."));
+    game.dismissMessage();
+    EXPECT_TRUE(game.showsPicture("Connect_Button"));
+    EXPECT_FALSE(game.showsText("LOG OUT") || game.showsPicture("prize/Gift_Button"));
+    EXPECT_EQ(starsAndGems(), std::pair(3, 40));
+
+    // Played as a guest, so nothing is sent; then the member comes back.
+    const auto sent = game.host().http().requests.size();
+    MapSteps::win("mountain", 0, 1, 2);
+    User::userVo().addGems(-15);
+    User::save();
+    EXPECT_EQ(game.host().http().requests.size(), sent);
+    game.logInThroughTheForm();
+    EXPECT_EQ(starsAndGems(), std::pair(5, 25));
+
+    game.launch();
+    game.waitUntil(User::loggedIn, "the start");
+    EXPECT_EQ(game.message(), "");
+    EXPECT_EQ(starsAndGems(), std::pair(5, 25));
+}
+
+TEST(StartUp, ThePhonesDeviceFactsAreAnsweredBeforeAPrizeIsAnnouncedAndSaved) {
+    constexpr double DEVICE_FACTS_TAKE_MS = 1500;
+    GameDriver game({.device = HeadlessHost::iPhone(), .player = Player::Member});
+    game.backend().grantPrize(GameDriver::USERNAME, {.type = "gems", .prize = "300"});
+    std::map<std::string, double> sentAt;
+    game.host().http().intercept = [&](const HttpRequest& request) -> std::optional<ScriptedHttp::Reply> {
+        for (const char* operation : {"set-device-data", "savedata"}) {
+            if (contains(request.url, operation))
+                sentAt.emplace(operation, gameTime());
+        }
+        if (!contains(request.url, "set-device-data"))
+            return std::nullopt;
+        return ScriptedHttp::Reply{game.backend().answer(request), DEVICE_FACTS_TAKE_MS};
+    };
+    game.launch();
+    game.waitForPopup(Pops::PRIZE);
+    game.waitUntil([&] { return game.showsPicture("Awesome_Button"); }, "the prize's save");
+
+    ASSERT_EQ(sentAt.size(), 2u);
+    EXPECT_GE(sentAt["savedata"] - sentAt["set-device-data"], DEVICE_FACTS_TAKE_MS);
+    EXPECT_EQ(game.message(), "");
+    EXPECT_EQ(User::userVo().gems, 300);
+    EXPECT_EQ(game.backend().profile(game.sessionId())["RecentWeeklyPrizes"].items().at(0)["notified"].integer(), 1);
 }
 
 } // namespace

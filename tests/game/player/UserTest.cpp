@@ -223,10 +223,27 @@ TEST_F(Player, ADeviceThatNeverGotTheProfileDoesNotOverwriteIt) {
 
     answerWith(200, R"({"error":"Closed for the night"})");
     connect();
+    EXPECT_TRUE(User::userVo().guest());
     goOnline();
     winAndSave(1);
     EXPECT_EQ(events.back(), "saved");
+    User::registerLocalSID(sid);
     connect();
+    EXPECT_THAT(starsAndGems(), Pair(3, 30));
+}
+
+TEST_F(Player, TheCopyThatAConnectionLoadsIsTheDevicesOwnAtOnce) {
+    const std::string sid = logIn();
+    winAndSave(3);
+    host.stored.clear();
+    launch();
+    User::registerLocalSID(sid);
+    connect();
+
+    launch();
+    answerWith(200, R"({"error":"Closed for the night"})");
+    connect();
+    EXPECT_TRUE(User::userVo().guest());
     EXPECT_THAT(starsAndGems(), Pair(3, 30));
 }
 
@@ -239,6 +256,8 @@ TEST_F(Player, ARefusedConnectionLeavesTheDevicesProgress) {
     EXPECT_THAT(message(), Not(IsEmpty()));
     EXPECT_FALSE(messageLocked());
     EXPECT_THAT(starsAndGems(), Pair(2, 30));
+    EXPECT_TRUE(User::userVo().guest());
+    EXPECT_EQ(User::localSID(), "");
 }
 
 TEST_F(Player, OnlyTheLatestSaveCallsBackAndOnlyWhileItsOwnerLives) {
