@@ -188,6 +188,32 @@ TEST_F(EditorTest, TheDescentIsOfferedForACompressorAndKeptThroughACleaner) {
     EXPECT_EQ(saved.downSpeed, "7.5");
 }
 
+TEST_F(EditorTest, AHiddenOrMissingDescentIsNeitherCheckedNorChanged) {
+    levels.tutorial[0].downSpeed = " fast "; // by hand, in a cleaner
+    levels.tutorial[0].data = board("1234");
+    levels.tutorial[1].downSpeed = "";
+    const std::string written = levels.write();
+    std::string document = written;
+    document.erase(document.find(R"( downSpeed="")"), 13);
+    documentReply = {{200, document}};
+    launch<Editor>();
+    const auto stored = [this] { return readFile(backend.folder() / "levels.xml").value(); };
+
+    click("Save");
+    EXPECT_FALSE(shows("Nothing was saved"));
+    EXPECT_EQ(stored(), written + "\n");
+
+    click("lvl 2");
+    EXPECT_EQ(textOf("Down speed"), "");
+    click("Save");
+    EXPECT_TRUE(shows("descent speed is not a number"));
+    click("Click to close");
+    choose("Mode", "Cleaner");
+    click("Save");
+    levels.tutorial[1].type = "cleaner";
+    EXPECT_EQ(stored(), levels.write() + "\n");
+}
+
 TEST_F(EditorTest, ARateStandsAtOnceButANewLevelHasItsOwn) {
     open();
     choose("Special Rates", "Rainbow");

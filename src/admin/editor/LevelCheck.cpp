@@ -22,11 +22,13 @@ std::optional<std::string> findFault(const LevelRecord& level) {
 
     std::vector<Value> values{
         {"The speed", level.speed, true},
-        {"The Compressor's descent speed", level.downSpeed, level.type == LevelVO::COMPRESSOR},
         {"The score of star 1", level.threshold1},
         {"The score of star 2", level.threshold2},
         {"The score of star 3", level.threshold3},
     };
+    // Only a compressor shows its descent: any other mode keeps it as it was, unread.
+    if (level.type == LevelVO::COMPRESSOR)
+        values.insert(values.begin() + 1, {"The Compressor's descent speed", level.downSpeed, true});
     for (std::size_t rate = 0; rate < std::min(RATE_NAMES.size(), level.specialRates.size()); ++rate)
         values.push_back({fmt::format("The {} rate", RATE_NAMES[rate]), level.specialRates[rate]});
 

@@ -94,7 +94,7 @@ void PanelEditor::feed(const LevelRecord& level, int world, int index) {
     _modes->setSelectedIndex(
         static_cast<int>(std::find(MODE_TYPES.begin(), MODE_TYPES.end(), level.type) - MODE_TYPES.begin()));
     showDownSpeed();
-    _downSpeed->setText(trim(level.downSpeed).empty() ? "0" : level.downSpeed);
+    _downSpeed->setText(level.downSpeed);
     _thresholds[0]->setText(level.threshold1);
     _thresholds[1]->setText(level.threshold2);
     _thresholds[2]->setText(level.threshold3);
@@ -116,7 +116,8 @@ LevelRecord PanelEditor::level() const {
         .id = _levelIndex,
         .speed = valueOf(*_speed),
         .type = type(),
-        .downSpeed = valueOf(*_downSpeed),
+        // A hidden descent goes back as it came, blanks and all.
+        .downSpeed = type() == LevelVO::COMPRESSOR ? valueOf(*_downSpeed) : _downSpeed->text(),
         .threshold1 = valueOf(*_thresholds[0]),
         .threshold2 = valueOf(*_thresholds[1]),
         .threshold3 = valueOf(*_thresholds[2]),
