@@ -257,17 +257,25 @@ TEST_F(EditorTest, TheListsLeadToALevelAndItsLink) {
     click("lvl 2");
     EXPECT_EQ(textOf("Speed"), "33");
     click("Play this Level");
+    // The new level is not in the game until it is saved: the panel goes on showing the level before it.
     click("lvl+");
+    EXPECT_TRUE(shows("Level 2"));
+    EXPECT_FALSE(shows("Level 3"));
     click("Play this Level");
-    EXPECT_THAT(host.window().openedAddresses, ElementsAre(EndsWith("?test=true&editor=true&world=0&scene=1&level=1"),
-                                                           EndsWith("&world=0&scene=1&level=2")));
+    save();
+    EXPECT_TRUE(shows("Level 3"));
+    click("Play this Level");
+    EXPECT_THAT(host.window().openedAddresses,
+                ElementsAre(EndsWith("?test=true&editor=true&world=0&scene=1&level=1"),
+                            EndsWith("&world=0&scene=1&level=1"), EndsWith("&world=0&scene=1&level=2")));
 
+    const std::size_t sent = posts().size();
     choose("World", "coral");
     EXPECT_FALSE(shows("Play this Level") || shows("lvl"));
     click("Save");
     choose("World", "Temporary");
     click("Save");
-    EXPECT_TRUE(posts().empty());
+    EXPECT_EQ(posts().size(), sent);
 
     click("lvl+");
     EXPECT_EQ(save().temporary.at(0).data, board("", 20));

@@ -194,14 +194,14 @@ void Editor::_onLevelClick(int index) {
     clickIn();
 }
 
-/// The panel keeps its values, so that a new level starts out like the one before it.
+/// The panel keeps its values, so that a new level starts out like the one before it. Until a Save gives the new level
+/// those values, the panel still names that one, and its link still plays it: the game has no new level yet.
 void Editor::_onAddLevel() {
     _layoutText->setText("");
     _grid->clear();
     std::vector<LevelRecord>& list = *_currentList();
     _currentLevel = static_cast<int>(list.size());
     list.emplace_back();
-    _panel->setLevelIndex(_currentLevel);
     _loadLevels();
 }
 
@@ -235,6 +235,7 @@ void Editor::clickOut() {
         return _reportUnsaved(*fault);
 
     *record = std::move(edited);
+    _panel->setLevelIndex(_currentLevel);
     _loadLevels();
     _send();
 }
