@@ -1,6 +1,7 @@
 #include "admin/ToolFixture.h"
 #include "admin/backoffice/Main.h"
 #include "game/data/ServerCopy.h"
+#include "platform/runtime/Strings.h"
 
 namespace vuzido::admin {
 namespace {
@@ -47,6 +48,31 @@ TEST_F(BackOfficeTest, ChangesOnlyTheRootGemCountOfEitherStoredForm) {
     fill("Gems", "0");
     click("Save");
     EXPECT_EQ(stored(bob), ServerCopy::wrap("<player>\n  <inventory>3</inventory>\n  <ge>0</ge>\n</player>"));
+}
+
+TEST_F(BackOfficeTest, WritesTheCountIntoTheProgressionAsTheServerHasItAtTheSave) {
+    const std::string sid = addMember("ann", ServerCopy::wrap("<player><lv>3</lv><ge>40</ge></player>"));
+    launch<Main>();
+    logIn("ann");
+    // Ann wins a level on her phone meanwhile.
+    backend.ask("savedata", {{"sid", sid}},
+                Form{{"MembersProfile", ServerCopy::wrap("<player><lv>3,2</lv><ge>45</ge></player>")}});
+    fill("Gems", "100");
+    click("Save");
+    EXPECT_TRUE(shows("Saved"));
+    EXPECT_EQ(stored(sid), ServerCopy::wrap("<player>\n  <lv>3,2</lv>\n  <ge>100</ge>\n</player>"));
+    click("Saved");
+
+    const std::string kept = stored(sid);
+    host.http().intercept = [](const HttpRequest& request) -> std::optional<ScriptedHttp::Reply> {
+        if (!contains(request.url, "getdata"))
+            return std::nullopt;
+        return ScriptedHttp::Reply{{200, R"({"MembersProfile":"\"<player><ge>\""})"}};
+    };
+    fill("Gems", "7");
+    click("Save");
+    EXPECT_TRUE(shows("could not\nbe read again: nothing was saved"));
+    EXPECT_EQ(stored(sid), kept);
 }
 
 TEST_F(BackOfficeTest, RefusesACountThatTheGameCouldNotRead) {

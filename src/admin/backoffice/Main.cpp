@@ -28,6 +28,11 @@ constexpr double FIELD_HEIGHT = 36;
 constexpr Point SUBMIT_SIZE{150, 38};
 constexpr Rect LOGOUT{SIZE.x - 110, 7, 100, 30};
 
+/// The progression document of a member's profile, if it can be read.
+std::optional<std::string> progressionOf(const Json& member) {
+    return ServerCopy::unwrap(member["MembersProfile"].text());
+}
+
 } // namespace
 
 Main::Main() : Tool("Back office", SIZE) {}
@@ -44,9 +49,9 @@ void Main::_init() {
     _addForm("Log in as a member", {{"Login"}, {"Password", true}}, "LOGIN", [this] { _onLogin(); });
 }
 
-void Main::_displayFields(std::string_view member) {
+void Main::_displayFields(std::string_view member, std::string_view progression) {
     _addForm(member, {{"Gems"}}, "Save", [this] { _onSave(); });
-    _aFields.at("Gems")->setText(Progression::gems(_xml));
+    _aFields.at("Gems")->setText(Progression::gems(progression));
 }
 
 void Main::_clearScreen() {
@@ -105,23 +110,35 @@ void Main::_onGetFullData(const Json& member) {
 }
 
 void Main::_parse(const Json& member) {
-    _xml = ServerCopy::unwrap(member["MembersProfile"].text()).value_or("");
-    if (_xml.empty())
-        _popup->show("Error while loading datas");
+    if (const std::optional<std::string> progression = progressionOf(member))
+        _displayFields(fmt::format("{} ({})", member["MembersName"].text(), member["Username"].text()), *progression);
     else
-        _displayFields(fmt::format("{} ({})", member["MembersName"].text(), member["Username"].text()));
+        _popup->show("Error while loading datas");
 }
 
+/// The member may have played since the login, so the count goes into the progression as the server has it now.
 void Main::_onSave() {
     const std::optional<int> gems = Progression::parseGems(_aFields.at("Gems")->text());
     if (!gems) {
         _popup->show("Gems must be a whole number\nfrom 0 to 2147483647");
         return;
     }
-    _xml = Progression::withGems(_xml, *gems);
-    const std::string profile = ServerCopy::wrap(_xml);
-    log("obj XML : {}", profile);
+    _await([this, count = *gems](const Json& member) {
+        if (_isRefusal(member))
+            return;
+        const std::optional<std::string> progression = progressionOf(member);
+        if (!progression) {
+            _popup->show("The member's progression could not\nbe read again: nothing was saved");
+            return;
+        }
+        _save(Progression::withGems(*progression, count));
+    });
+    Server::getInstance().getUserData(_sessionID);
+}
 
+void Main::_save(const std::string& progression) {
+    const std::string profile = ServerCopy::wrap(progression);
+    log("obj XML : {}", profile);
     _await([this](const Json& answer) {
         if (!_isRefusal(answer))
             _popup->show("Saved");
@@ -137,7 +154,6 @@ void Main::_onLogout() {
         if (_isRefusal(answer))
             return;
         _sessionID.clear();
-        _xml.clear();
         _init();
     });
     Server::getInstance().logout(_sessionID);

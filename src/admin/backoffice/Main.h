@@ -22,7 +22,7 @@ private:
 
     void start() override;
     void _init();
-    void _displayFields(std::string_view member);
+    void _displayFields(std::string_view member, std::string_view progression);
     void _clearScreen();
     void _addForm(std::string_view heading, const std::vector<FormField>& fields, std::string_view action,
                   const Callback& submit);
@@ -31,6 +31,7 @@ private:
     void _onGetFullData(const Json& member);
     void _parse(const Json& member);
     void _onSave();
+    void _save(const std::string& progression);
     void _onLogout();
 
     /// Shows the wait for the next request. A failure is shown; `onAnswer` gets any answer object, a refusal too.
@@ -42,7 +43,6 @@ private:
     Ref<Popup> _popup;
     std::map<std::string, Ref<TextInput>> _aFields;
     std::string _sessionID;
-    std::string _xml;
 };
 
 } // namespace vuzido::admin
