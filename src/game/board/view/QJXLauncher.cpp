@@ -33,7 +33,7 @@ Point queuePlace(int index) {
 
 QJXLauncher::QJXLauncher(Ref<Launcher> model, Ref<QJXGridRenderer> renderer)
     : AbstractLauncher(std::move(model), std::move(renderer)) {
-    const auto body = Layout::picture(*this, "Shooter body", ART_SCALE);
+    const auto body = Layout::picture(*this, "Launcher body", ART_SCALE);
     Layout::place(*body, Anchor::TOP, BODY_TOP_CENTER * asw());
 
     addRamp(body->position() + RAMP * asw());
