@@ -189,6 +189,8 @@ TEST_F(BakerTest, NamesTheFileTheLineAndTheReasonOfAFault) {
         {R"(</texture><texture name="a" width="9" height="9">)", "also drawn at"},
         {R"(</texture><texture name="b" width="3000" height="9">)", "more than 4096 pixels"},
         {R"(</texture><texture name="a_01" width="9" height="9">)", "\"a\" begins as the frames of the clip \"a\""},
+        {R"(</texture><texture name="Shooter" width="9" height="9"/><texture name="Shooter body" width="9" height="9">)",
+         "\"Shooter body\" begins as the frames of the clip \"Shooter\""},
     };
     for (const auto& [content, reason] : cases) {
         draw("game/bad.svg", R"(<template id="loop"><loop/></template><template id="dot"/>)"
