@@ -119,7 +119,7 @@ test("a level is painted, given values and a cut scene, saved, and played throug
   });
 });
 
-test("an operator changes a member's gems, and the game has them with all else intact", async (t) => {
+test("an operator changes a member's gems, and the game has them with all else, a level won meanwhile too", async (t) => {
   const server = await startServer(t);
   const network = await connectTo(server);
   const password = "secret-1";
@@ -140,6 +140,10 @@ test("an operator changes a member's gems, and the game has them with all else i
   await office.type(password);
   await office.click(BACK_OFFICE.login);
   await office.log.next(/parse xml/);
+  // Ann wins a level on her phone while the operator types: it stays won.
+  const won = '<lv st="3,2,1,2,0,0,0,0" />';
+  const meanwhile = before.replace(stars, won).replace("<total_stars>6<", "<total_stars>8<");
+  await network.store(sid, meanwhile);
   await office.fill(BACK_OFFICE.gems, "4321");
   keepPicture("back-office", await office.picture());
   await office.click(BACK_OFFICE.save);
@@ -151,5 +155,5 @@ test("an operator changes a member's gems, and the game has them with all else i
   await openPage(t, server.address, { prepare: signedIn(sid) });
   await eventually(async () => assert.match(await stored(), /^<\?xml/));
   const after = await stored();
-  for (const part of [stars, tutorial, inventory, "<ge>4321</ge><total_stars>6<"]) assert(after.includes(part), part);
+  for (const part of [won, tutorial, inventory, "<ge>4321</ge><total_stars>8<"]) assert(after.includes(part), part);
 });
