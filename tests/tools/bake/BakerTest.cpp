@@ -175,6 +175,13 @@ TEST_F(BakerTest, GivesTheSameBytesAndFollowsAChangedInclude) {
     EXPECT_EQ(fs::last_write_time(_root / "out/embed/Resources.cpp"), written) << "nothing needs to be linked again";
 }
 
+TEST_F(BakerTest, TakesAClipOfOnePictureAndANameThatBeginsAsAClipDrawnInAnotherAtlas) {
+    draw("game/sheet.svg", R"(<texture name="Shooter" width="9" height="9"/>
+        <texture name="lion_victory12" width="9" height="9"/>)");
+    bake();
+    EXPECT_TRUE(texture("Shooter") && texture("lion_victory12"));
+}
+
 TEST_F(BakerTest, NamesTheFileTheLineAndTheReasonOfAFault) {
     const std::pair<std::string, const char*> cases[] = {
         {"<g>", "mismatch"},
