@@ -2,9 +2,9 @@
 
 #include "game/data/Settings.h"
 #include "platform/runtime/Http.h"
-#include "platform/runtime/Random.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/host/Host.h"
 
 #include <fmt/core.h>
 
@@ -31,9 +31,14 @@ std::vector<int> formatVersion(std::string_view version) {
 
 std::string generateRandomString(int strlen) {
     constexpr std::string_view ALPHABET = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    // The few numbers above the last whole run through the alphabet would favour its first letters.
+    constexpr std::uint64_t FAIR_LIMIT = UINT64_MAX / ALPHABET.size() * ALPHABET.size();
     std::string text;
-    for (int i = 0; i < strlen; ++i)
-        text += randomSource().pick(ALPHABET);
+    while (text.size() < static_cast<std::size_t>(std::max(strlen, 0))) {
+        const std::uint64_t number = host().device().entropy();
+        if (number < FAIR_LIMIT)
+            text += ALPHABET[number % ALPHABET.size()];
+    }
     return text;
 }
 

@@ -13,7 +13,8 @@ namespace vuzido::Tools {
 /// 1.6.10 is older than 1.7, and 2 is 2.0.0. A text that is no version is older than any.
 std::vector<int> formatVersion(std::string_view version);
 
-/// Letters and digits from the runtime's random source, never the board's seeded one.
+/// Letters and digits from the host's cryptographic source, fit for a key such as the device id: nothing that the game
+/// shows or draws from its own random source tells them.
 std::string generateRandomString(int strlen);
 
 /// Keeps the first of every point, in order.

@@ -11,6 +11,7 @@
 #include "game/shell/PageManager.h"
 #include "game/shell/PopManager.h"
 #include "game/shell/Popup.h"
+#include "platform/runtime/Random.h"
 #include "platform/runtime/Strings.h"
 #include "support/BareHost.h"
 #include "support/LocalBackend.h"
@@ -112,6 +113,15 @@ TEST_F(Player, AGuestSavesAtOnceAndFindsEverythingAfterARestart) {
     EXPECT_TRUE(User::hasWon(0, 0, 0));
     EXPECT_EQ(Config::FX_VOLUME, 0);
     EXPECT_THAT(User::deviceID(), AllOf(deviceID, MatchesRegex("[a-zA-Z0-9]{32}")));
+}
+
+TEST_F(Player, ANewDeviceIdOwesNothingToTheGamesRandomSource) {
+    randomSource().setSeed(7);
+    const std::string first = User::deviceID();
+    host.stored.clear();
+    launch();
+    randomSource().setSeed(7);
+    EXPECT_THAT(User::deviceID(), AllOf(Ne(first), MatchesRegex("[a-zA-Z0-9]{32}")));
 }
 
 TEST_F(Player, AMemberFindsTheirProgressOnAnotherDevice) {

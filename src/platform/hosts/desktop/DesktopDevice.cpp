@@ -7,7 +7,8 @@
 #include <fmt/core.h>
 #include <ifaddrs.h>
 #include <net/if.h>
-#include <random>
+#include <sys/random.h>
+#include <system_error>
 
 namespace vuzido {
 
@@ -47,8 +48,16 @@ double DesktopDevice::epochMs() {
 }
 
 std::uint64_t DesktopDevice::entropy() {
-    std::random_device source;
-    return std::uniform_int_distribution<std::uint64_t>()(source);
+    // The system's own source. It fills so few bytes at once, unless a signal comes first.
+    for (std::uint64_t number = 0;;) {
+        const ssize_t filled = getrandom(&number, sizeof number, 0);
+        if (filled == static_cast<ssize_t>(sizeof number)) {
+            return number;
+        }
+        if (filled < 0 && errno != EINTR) {
+            throw std::system_error(errno, std::generic_category(), "getrandom");
+        }
+    }
 }
 
 std::string DesktopDevice::md5(std::string_view text) {

@@ -27,7 +27,7 @@ public:
 
     /// Milliseconds since 1970 by the wall clock. Game time is the Clock's affair.
     virtual double epochMs() = 0;
-    /// An unpredictable number; in tests, one that follows from the seed.
+    /// A number from the system's cryptographic source, fit for making keys; in tests, one that follows from the seed.
     virtual std::uint64_t entropy() = 0;
     /// Lower-case hexadecimal. Only installed applications sign anything: a web page gives "".
     virtual std::string md5(std::string_view text) = 0;

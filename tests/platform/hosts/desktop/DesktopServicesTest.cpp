@@ -1,4 +1,5 @@
 #include "game/shell/Embed.h"
+#include "platform/hosts/desktop/DesktopDevice.h"
 #include "platform/hosts/desktop/FileStorage.h"
 #include "platform/hosts/desktop/Mixer.h"
 #include "platform/hosts/desktop/Mp3Stream.h"
@@ -8,6 +9,7 @@
 
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <set>
 #include <sys/wait.h>
 
 namespace vuzido {
@@ -74,6 +76,22 @@ TEST(FileStorage, MakesAStoreThatOthersCouldReadPrivate) {
                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
     ASSERT_TRUE(FileStorage(folder.path()).save("game", "{\"sid\": \"x\"}"));
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(DesktopDevice, DrawsNumbersInWhichNoBitFollowsFromTheOthers) {
+    DesktopDevice device(knownDevices().at("desktop"), false);
+    std::set<std::uint64_t> drawn;
+    std::uint64_t everSet = 0;
+    std::uint64_t everClear = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const std::uint64_t number = device.entropy();
+        drawn.insert(number);
+        everSet |= number;
+        everClear |= ~number;
+    }
+    EXPECT_EQ(drawn.size(), 1000);
+    EXPECT_EQ(everSet, UINT64_MAX);
+    EXPECT_EQ(everClear, UINT64_MAX);
 }
 
 TEST(SocketChannel, AMailboxBelongsToOneLivingProgram) {
