@@ -24,6 +24,7 @@ Request translate(const httplib::Request& request, std::string body) {
             .peer = request.remote_addr,
             .host = request.get_header_value("Host"),
             .origin = request.get_header_value("Origin"),
+            .fetchSite = request.get_header_value("Sec-Fetch-Site"),
             .acceptEncoding = request.get_header_value("Accept-Encoding"),
             .ifNoneMatch = request.get_header_value("If-None-Match")};
 }
@@ -112,7 +113,8 @@ void LocalServer::bind(const Options& options) {
     const std::string& name = options.address;
     const bool local = name == "127.0.0.1" || name == "0.0.0.0" || name == "::";
     _host = fmt::format("{}:{}",
-                        local                                 ? "localhost"
+                        !options.hostName.empty()             ? options.hostName
+                        : local                               ? "localhost"
                         : name.find(':') == std::string::npos ? name
                                                               : '[' + name + ']',
                         _port);

@@ -82,8 +82,10 @@ protected:
     static constexpr char FORM[] = "application/x-www-form-urlencoded";
     static constexpr std::chrono::minutes PATIENCE{4};
 
-    void start() {
-        server.emplace(std::vector<std::string>{"--port", "0", "--data", data, "--levels", levels});
+    void start(const std::vector<std::string>& more = {}) {
+        std::vector<std::string> arguments{"--port", "0", "--data", data, "--levels", levels};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        server.emplace(arguments);
         client.emplace("127.0.0.1", server->port());
         client->set_url_encode(false);
         client->set_read_timeout(PATIENCE);
@@ -150,6 +152,22 @@ TEST_F(Program, WhatCannotBeDoneGetsOneClearLine) {
         EXPECT_EQ(process.finish(), 1);
         EXPECT_THAT(process.output, MatchesRegex("vuzido-server: [^\n]*" + complaint + "[^\n]*\n"));
     }
+}
+
+TEST_F(Program, AnswersUnderItsOwnNamesOnlyAndThePagesOfOthersNot) {
+    start({"--host-name", "Games.example"});
+    const std::string port = std::to_string(server->port());
+    EXPECT_THAT(server->output, HasSubstr("at http://Games.example:" + port + "/\n"));
+    const auto status = [&](const httplib::Headers& headers, const std::string& path = "/settings.json") {
+        const auto result = client->Get(path, headers);
+        return result ? result->status : 0;
+    };
+    EXPECT_EQ(status({{"Host", "games.example:" + port}}), 200);
+    EXPECT_EQ(status({{"Host", "localhost:" + port}, {"Origin", "http://localhost:" + port}}), 200);
+    EXPECT_EQ(status({{"Host", "evil.example:" + port}}), 403);
+    EXPECT_EQ(status({{"Host", "localhost:" + port}, {"Origin", "http://evil.example"}}), 403);
+    EXPECT_EQ(status({{"Sec-Fetch-Site", "cross-site"}}, "/api/?fginit2=getversion"), 403);
+    EXPECT_EQ(status({{"Sec-Fetch-Site", "cross-site"}}, "/"), 200);
 }
 
 TEST_F(Program, FilesArriveCompressedAndTypedAndAbuseStopsNothing) {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <set>
 
 namespace vuzido::server {
 namespace {
@@ -81,10 +82,97 @@ TEST_F(Site, PagesGetTheirSettingsButNotTheSigningKey) {
     EXPECT_THAT(settings.dump(), testing::Not(testing::HasSubstr(network.settings().get("signing-key"))));
 }
 
-TEST_F(Site, TheMailScriptFilesTheAlert) {
-    network.answer({"api/mail.php", Form{{"to", "a@b"}, {"from", "c@d"}, {"subject", "Lost"}, {"body", "ann\nhas"}}});
+TEST_F(Site, TheMailScriptFilesTheAlertAndKeepsTheNewestHundred) {
+    const auto post = [&](const std::string& body) {
+        network.answer({"api/mail.php", Form{{"to", "a@b"}, {"from", "c@d"}, {"subject", "Lost"}, {"body", body}}});
+    };
+    post("ann\nhas");
     const std::filesystem::directory_iterator alert(network.folder() / "data/alerts");
     EXPECT_EQ(readFile(alert->path()), "To: a@b\nFrom: c@d\nSubject: Lost\n\nann\nhas\n");
+
+    for (int i = 1; i < 400; ++i) {
+        network.passDays(1);
+        post(std::to_string(i));
+    }
+    std::set<std::string> kept;
+    for (const auto& file : std::filesystem::directory_iterator(network.folder() / "data/alerts")) {
+        const std::string text = readFile(file.path()).value();
+        kept.insert(text.substr(text.rfind("\n\n") + 2));
+    }
+    EXPECT_EQ(kept.size(), 100);
+    EXPECT_EQ(*kept.begin(), "300\n");
+}
+
+TEST_F(Site, WhatAPageElsewhereSendsIsRefusedAndChangesNothing) {
+    const std::string ann = network.addMember("ann@example.org", "secret");
+    const std::string game = "&GameID=" + network.settings().get("game-id");
+    const std::string device = "&RegType=quick-reg&RefID=gallant&Firstname=Eve&DeviceID=" + std::string(32, 'd');
+    std::vector<Request> asked = {
+        {.target = "/api/?fginit2=register" + device + game},
+        {.method = "POST", .target = "/api/?fginit2=savedata&sid=" + ann + game, .body = "MembersProfile=forged"},
+        {.target = "/api/?fginit2=logout&sid=" + ann + game},
+        {.target = "/api/?fginit2=login&Username=ann&Password=secret" + game},
+        {.target = "/api/?fginit2=getversion" + game},
+        {.target = "/api/remote-tarvo.php?act=get-last-redirected-software-visitor-by-ip"},
+        {.method = "POST", .target = "/api/mail.php", .body = "subject=Lost&body=all"},
+        levelsSave("<data>new</data>"),
+    };
+    std::vector<Request> refused;
+    const auto refuse = [&](const std::function<void(Request&)>& change) {
+        for (Request request : asked) {
+            change(request);
+            refused.push_back(request);
+        }
+    };
+    for (const char* host : {"evil.example", "evil.example:8080", "localhost.evil.example",
+                             "localhost:8080@evil.example", "localhost:", "127.0.0.2", ""}) {
+        refuse([&](Request& request) {
+            request.host = host;
+            request.origin.clear();
+        });
+    }
+    for (const char* origin : {"http://evil.example", "http://localhost:9999", "http://ann.localhost:8080", "null"}) {
+        refuse([&](Request& request) { request.origin = origin; });
+    }
+    for (const char* site : {"cross-site", "same-site"}) {
+        refuse([&](Request& request) { request.fetchSite = site; });
+    }
+    for (size_t i = 0; i < refused.size(); ++i) {
+        EXPECT_EQ(backend.handle(refused[i]).status, Status::Forbidden) << i;
+    }
+
+    // Only a program on this machine may write files, and only by the name of its loopback.
+    for (Request request : {asked[6], asked[7]}) {
+        for (const auto& [peer, host] : {std::pair{"192.168.1.20", "localhost:8080"}, {"::1", "ann.localhost:8080"}}) {
+            request.peer = peer;
+            request.host = host;
+            request.origin.clear();
+            EXPECT_EQ(backend.handle(request).status, Status::Forbidden) << request.target << ' ' << host;
+        }
+    }
+
+    EXPECT_EQ(network.profile(ann)["MembersProfile"].text(), "");
+    EXPECT_EQ(network.profile(network.addDevice())["MembersFirstName"].text(), "") << "the device was new";
+    EXPECT_EQ(readFile(levels), "<data>old</data>");
+    EXPECT_FALSE(std::filesystem::exists(network.folder() / "data/alerts"));
+}
+
+TEST_F(Site, EveryOwnNameIsAnsweredAndPagesOpenFromAnywhere) {
+    for (const char* host :
+         {"localhost", "LOCALHOST:8080", "127.0.0.1:80", "[::1]:8080", "[::1]", "ann.localhost:8080"}) {
+        const Response answer = backend.handle({.target = "/settings.json", .host = host, .origin = ""});
+        EXPECT_EQ(answer.status, Status::Ok) << host;
+    }
+    const Request fromOwnPage{.target = "/api/?fginit2=getversion&GameID=" + network.settings().get("game-id"),
+                              .host = "127.0.0.1:8080",
+                              .origin = "http://127.0.0.1:8080",
+                              .fetchSite = "same-origin"};
+    EXPECT_TRUE(Json::parse(backend.handle(fromOwnPage).body)->has("version"));
+
+    network.folder().write("site/index.html", "page");
+    EXPECT_EQ(backend.handle({.target = "/", .fetchSite = "cross-site"}).body, "page");
+    EXPECT_EQ(backend.handle({.target = "/", .host = "ann.localhost:8080", .fetchSite = "cross-site"}).status,
+              Status::Found);
 }
 
 } // namespace

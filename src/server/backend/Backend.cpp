@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Strings.h"
+#include "server/backend/Callers.h"
 #include "server/backend/Operations.h"
 #include "server/backend/Scripts.h"
 #include "server/support/Refusal.h"
@@ -18,8 +19,6 @@ namespace {
 constexpr size_t GAME_ID_DIGITS = 32;
 constexpr size_t SIGNING_KEY_LENGTH = 40;
 constexpr size_t FOUNDER_PASSWORD_DIGITS = 20;
-/// A share link is http://<user name>.localhost:<port>, which browsers resolve to this machine by themselves.
-constexpr std::string_view MEMBER_DOMAIN = ".localhost";
 
 const std::map<std::string, Response (*)(const Request&, const Options&, Store&)> SCRIPTS = {
     {"/api/", runProtocol},
@@ -97,7 +96,12 @@ Response Backend::handle(const Request& request) {
 
 Response Backend::route(const Request& request) {
     const std::string path = request.path();
-    if (const auto script = SCRIPTS.find(path); script != SCRIPTS.end()) {
+    const auto script = SCRIPTS.find(path);
+    // Pages and share links may be opened from anywhere, but only this server's own pages may use the scripts.
+    if (!isOwnRequest(request, _options) || (script != SCRIPTS.end() && !comesFromOwnPage(request))) {
+        return Response::text(Status::Forbidden, "This server answers its own pages only");
+    }
+    if (script != SCRIPTS.end()) {
         return script->second(request, _options, _store);
     }
     if (path == "/settings.json") {

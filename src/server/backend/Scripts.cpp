@@ -1,6 +1,7 @@
 #include "server/backend/Scripts.h"
 
 #include "platform/runtime/Files.h"
+#include "server/backend/Callers.h"
 #include "server/backend/Operations.h"
 #include "server/support/Refusal.h"
 
@@ -8,28 +9,46 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace vuzido::server {
 namespace {
 
 constexpr size_t ALERT_BYTES = 32 * 1024;
+/// The alerts kept in the data folder; a new one takes the place of the oldest.
+constexpr size_t KEPT_ALERTS = 100;
 /// The levels document as the editor names it: relative to the file script's own folder.
 constexpr std::string_view LEVELS_NAME = "../xml/levels.xml";
 
-using Operation = Answer (*)(const Call&);
+using Work = Answer (*)(const Call&);
+
+struct Operation {
+    Work work;
+    /// Runs the whole operation in one transaction. Those that hash a password hold the store only around that.
+    bool inTransaction = true;
+};
 
 const std::map<std::string, Operation> OPERATIONS = {
-    {"getversion", getVersion},
-    {"checkreferrer", checkReferrer},
-    {"register", registerMember},
-    {"login", logIn},
-    {"logout", logOut},
-    {"getdata", getData},
-    {"savedata", saveData},
-    {"set-device-data", setDeviceData},
-    {"esp-allowed", checkSharing},
+    {"getversion", {getVersion}},
+    {"checkreferrer", {checkReferrer}},
+    {"register", {registerMember}},
+    {"login", {logIn}},
+    {"logout", {logOut}},
+    {"getdata", {getData}},
+    {"savedata", {saveData}},
+    {"set-device-data", {setDeviceData}},
+    {"esp-allowed", {checkSharing}},
 };
+
+Answer run(const Operation& operation, const Call& call) {
+    if (!operation.inTransaction) {
+        return operation.work(call);
+    }
+    Answer answer;
+    call.store.transaction([&] { answer = operation.work(call); });
+    return answer;
+}
 
 Answer dispatch(const Call& call) {
     const auto operation = OPERATIONS.find(call.query.optionalText("fginit2"));
@@ -39,7 +58,22 @@ Answer dispatch(const Call& call) {
     if (call.query.optionalText("GameID") != call.options.gameId) {
         throw Refusal("Unknown game");
     }
-    return operation->second(call);
+    return run(operation->second, call);
+}
+
+/// Names begin with the time, so the oldest come first.
+void dropOldAlerts(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> alerts;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        alerts.push_back(entry.path());
+    }
+    if (alerts.size() <= KEPT_ALERTS) {
+        return;
+    }
+    std::sort(alerts.begin(), alerts.end());
+    for (size_t i = 0; i < alerts.size() - KEPT_ALERTS; ++i) {
+        std::filesystem::remove(alerts[i]);
+    }
 }
 
 Answer fileAlert(const Call& call) {
@@ -50,31 +84,20 @@ Answer fileAlert(const Call& call) {
     const auto folder = std::filesystem::path(call.options.dataFolder) / "alerts";
     std::filesystem::create_directories(folder);
     replaceFile(folder / fmt::format("{}-{}.txt", call.now, crypto::randomHex(8)), alert);
+    dropOldAlerts(folder);
     return {{"result", true}};
 }
 
-Response perform(Operation operation, const Request& request, const Options& options, Store& store) {
+Response perform(const Operation& operation, const Request& request, const Options& options, Store& store) {
     const Call call{options,      store,        Fields(Url::query(request.target)), Fields(Form::decode(request.body)),
                     request.peer, options.now()};
     Answer answer;
     try {
-        store.transaction([&] { answer = operation(call); });
+        answer = run(operation, call);
     } catch (const Refusal& refusal) {
         answer = {{"error", refusal.what()}};
     }
     return Response::json(answer.dump());
-}
-
-bool isLoopback(std::string_view address) {
-    return address.starts_with("127.") || address.starts_with("::ffff:127.") || address == "::1";
-}
-
-/// Any web page can make a browser on this machine post here. Such a post gives itself away by its Origin or, when the
-/// page's own domain has been pointed at this machine, by its Host.
-bool comesFromThisMachine(const Request& request) {
-    const std::string host = request.hostName();
-    return isLoopback(request.peer) && (host == "localhost" || host == "127.0.0.1" || host == "[::1]") &&
-           (request.origin.empty() || request.origin == "http://" + request.host);
 }
 
 bool isLevelsDocument(const std::string& text) {
@@ -85,15 +108,19 @@ bool isLevelsDocument(const std::string& text) {
 } // namespace
 
 Response runProtocol(const Request& request, const Options& options, Store& store) {
-    return perform(dispatch, request, options, store);
+    return perform({dispatch, false}, request, options, store);
 }
 
 Response runReferralScript(const Request& request, const Options& options, Store& store) {
-    return perform(findReferrerByAddress, request, options, store);
+    return perform({findReferrerByAddress}, request, options, store);
 }
 
+/// The transaction also keeps the alerts' folder to one request at a time.
 Response runMailScript(const Request& request, const Options& options, Store& store) {
-    return perform(fileAlert, request, options, store);
+    if (!comesFromThisMachine(request)) {
+        return Response::text(Status::Forbidden, "Alerts are filed from this machine only");
+    }
+    return perform({fileAlert}, request, options, store);
 }
 
 Response runFileScript(const Request& request, const Options& options, Store& store) {

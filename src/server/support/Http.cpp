@@ -12,6 +12,9 @@ std::string Request::path() const {
 std::string Request::hostName() const {
     const size_t colon = host.find_last_of(":]");
     const bool hasPort = colon != std::string::npos && host[colon] == ':';
+    if (hasPort && (colon + 1 == host.size() || host.find_first_not_of("0123456789", colon + 1) != std::string::npos)) {
+        return {};
+    }
     return toLower(hasPort ? host.substr(0, colon) : host);
 }
 

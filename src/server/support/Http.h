@@ -26,12 +26,14 @@ struct Request {
     std::string peer = "127.0.0.1";
     std::string host = "localhost";
     std::string origin;
+    /// What a browser says of the page that made the request: "same-origin", "cross-site" and so on.
+    std::string fetchSite;
     std::string acceptEncoding;
     std::string ifNoneMatch;
 
     /// The decoded path.
     std::string path() const;
-    /// The Host header in lower case, without its port.
+    /// The Host header in lower case, without its port. Empty when it holds more than a name and a port.
     std::string hostName() const;
 };
 
