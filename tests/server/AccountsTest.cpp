@@ -1,4 +1,5 @@
 #include "platform/runtime/Files.h"
+#include "server/support/Crypto.h"
 #include "support/LocalBackend.h"
 
 #include <gmock/gmock.h>
@@ -69,6 +70,33 @@ TEST_F(Accounts, LoggingOutEndsOneSessionAndNeverFails) {
     EXPECT_FALSE(network.profile(second).has("error"));
 }
 
+TEST_F(Accounts, ASessionEndsAfterThirtyDaysUnusedOrTwentyNewerOnes) {
+    const std::string ended = network.profile("stale")["error"].text();
+    EXPECT_EQ(ended, "Your session has ended.\nPlease log in again.");
+    for (const Form& query : {Form{}, Form{{"sid", ""}}}) {
+        EXPECT_EQ(network.ask("getdata", query)["error"].text(), ended);
+        EXPECT_EQ(network.ask("savedata", query, Form{{"MembersProfile", "x"}})["error"].text(), ended);
+    }
+
+    const std::string used = network.addMember("ann@example.org", "secret");
+    const std::string unused = logIn("ann", "secret")["sid"].text();
+    network.passDays(29);
+    EXPECT_FALSE(network.profile(used).has("error"));
+    network.passDays(1);
+    EXPECT_EQ(network.profile(unused)["error"].text(), ended);
+    network.passDays(28);
+    EXPECT_FALSE(network.profile(used).has("error"));
+
+    std::vector<std::string> newer;
+    for (int i = 0; i < 20; ++i) {
+        newer.push_back(logIn("ann", "secret")["sid"].text());
+    }
+    EXPECT_EQ(network.profile(used)["error"].text(), ended);
+    for (const std::string& sid : newer) {
+        EXPECT_FALSE(network.profile(sid).has("error"));
+    }
+}
+
 TEST_F(Accounts, ADeviceKeepsItsProgressUntilAndThroughItsFullRegistration) {
     const std::string device = network.addDevice();
     network.ask("savedata", {{"sid", device}}, Form{{"MembersProfile", "progress"}, {"SpentPoints", "3"}});
@@ -82,6 +110,14 @@ TEST_F(Accounts, ADeviceKeepsItsProgressUntilAndThroughItsFullRegistration) {
     // From now on the password is the only way in.
     EXPECT_TRUE(network.profile(device).has("error"));
     EXPECT_EQ(network.profile(network.addDevice())["MembersProfile"].text(), "");
+}
+
+TEST_F(Accounts, ADeviceThatRegistersAgainKeepsItsFirstReferrer) {
+    network.addMember("ann@example.org", "secret");
+    const std::string first = network.addDevice(std::string(32, 'd'), "gallant");
+    const Json again = network.profile(network.addDevice(std::string(32, 'd'), "ann"));
+    EXPECT_EQ(again["Username"].text(), network.profile(first)["Username"].text());
+    EXPECT_EQ(again["ReferrersName"].text(), "Gallant");
 }
 
 TEST_F(Accounts, RegisteringWithAMembersSessionLeavesThatMemberAlone) {
@@ -142,6 +178,20 @@ TEST_F(Accounts, NoSecretIsStoredInTheClear) {
     for (const std::string& secret : secrets) {
         EXPECT_THAT(stored, Not(HasSubstr(secret)));
     }
+}
+
+TEST(Store, KeepsTheSessionsOfADatabaseFromBeforeSessionsCouldEnd) {
+    const TemporaryFolder folder;
+    const std::int64_t now = 1'700'000'000;
+    server::Database old(folder / server::Store::FILE_NAME);
+    old.script("CREATE TABLE sessions (id_hash TEXT PRIMARY KEY, member INTEGER NOT NULL, created INTEGER NOT NULL)");
+    old.run("INSERT INTO sessions VALUES (?, 1, ?)", {server::crypto::fingerprint("old"), now});
+
+    server::Store store(folder.path(), false);
+    store.transaction([&] {
+        EXPECT_EQ(store.sessions.find("old", now + 1)->created, now);
+        EXPECT_FALSE(store.sessions.find("old", now + server::Sessions::IDLE_SECONDS + 1));
+    });
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <md5.h>
 
+#include <future>
+#include <thread>
+
 namespace vuzido {
 namespace {
 
@@ -104,6 +107,21 @@ TEST_F(Saves, PrizesStayUnannouncedUntilTheirOwnerReportsThem) {
     EXPECT_EQ(network.profile(ann)["RecentWeeklyMatchingPrizes"].dump(),
               R"([{"from":"Cy","id":2,"image":"kite.png","notified":1,"prize":"A kite","type":"physical"}])");
     EXPECT_EQ(network.profile(bob)["RecentWeeklyPrizes"].items().at(0)["notified"].integer(), 0);
+}
+
+TEST_F(Saves, ASlowLoginDoesNotHoldUpASaveBesideIt) {
+    // A hash of 125 passes, which takes about a second to check against any password.
+    server::Database(network.folder() / "data/" + server::Store::FILE_NAME)
+        .run("UPDATE members SET password_hash = ? WHERE username = 'bob'",
+             {"$argon2id$v=19$m=19456,t=125,p=1$c2xvdy1sb2dpbi1zYWx0IQ$AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"});
+    auto login = std::async(std::launch::async, [&] {
+        return network.ask("login", {{"Username", "bob"}, {"Password", "pw"}});
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+    EXPECT_TRUE(save({}).has("PrizeEntries"));
+    EXPECT_EQ(login.wait_for(std::chrono::seconds(0)), std::future_status::timeout) << "the save waited for the login";
+    EXPECT_TRUE(login.get().has("error"));
 }
 
 TEST_F(Saves, OneBadFieldRefusesTheWholeSave) {

@@ -44,15 +44,18 @@ std::string readName(const Fields& query, const std::string& field) {
     return name;
 }
 
-/// A device that registers again gets its account back.
+/// A device that registers again gets its account back, with the referrer that it named first.
 Answer registerDevice(const Call& call) {
     Members& members = call.store.members;
     const std::string deviceId = readDeviceId(call.query);
     const auto known = members.byDevice(deviceId);
     Member member = known ? *known : members.add();
 
+    const Id firstReferrer = member.referrer;
     assignReferrer(member, members.byName(call.query.text("RefID")));
-    if (!known) {
+    if (known) {
+        member.referrer = firstReferrer;
+    } else {
         member.username = members.freeUsername("");
     }
     if (std::string name{trim(call.query.optionalText("Firstname", NAME_BYTES))}; !name.empty()) {
@@ -68,7 +71,7 @@ Answer registerDevice(const Call& call) {
 /// The device account that a registration brings along, or else a new one. A stale session must not keep a player
 /// from registering, and a full member's session must not let anyone rewrite that member.
 Member accountToRegister(const Call& call) {
-    if (const auto session = call.store.sessions.find(call.query.optionalText("sid"))) {
+    if (const auto session = call.store.sessions.find(call.query.optionalText("sid"), call.now)) {
         if (Member member = call.store.members.byId(session->member).value(); member.isDevice()) {
             return member;
         }
@@ -76,7 +79,8 @@ Member accountToRegister(const Call& call) {
     return call.store.members.add();
 }
 
-Answer registerInFull(const Call& call) {
+/// The password is hashed before the transaction, so that the hashing holds up no other request.
+Answer registerInFull(const Call& call, const std::string& passwordHash) {
     Members& members = call.store.members;
     Member member = accountToRegister(call);
 
@@ -91,7 +95,7 @@ Answer registerInFull(const Call& call) {
     member.firstName = readName(call.query, "Firstname");
     member.lastName = readName(call.query, "Lastname");
     member.username = members.freeUsername(member.email.substr(0, member.email.find('@')));
-    member.passwordHash = crypto::hashPassword(call.query.text("Password"), passwordCost(call.options));
+    member.passwordHash = passwordHash;
 
     members.update(member);
     // The game shows a new member the welcome points, whatever their device has spent.
@@ -104,7 +108,7 @@ Answer registerInFull(const Call& call) {
 } // namespace
 
 Session Call::session() const {
-    if (auto found = store.sessions.find(query.text("sid"))) {
+    if (auto found = store.sessions.find(query.optionalText("sid"), now)) {
         return *found;
     }
     throw Refusal("Your session has ended.\nPlease log in again.");
@@ -130,16 +134,28 @@ Answer findReferrerByAddress(const Call& call) {
 }
 
 Answer registerMember(const Call& call) {
-    return call.query.optionalText("RegType") == "quick-reg" ? registerDevice(call) : registerInFull(call);
+    Answer answer;
+    if (call.query.optionalText("RegType") == "quick-reg") {
+        call.store.transaction([&] { answer = registerDevice(call); });
+    } else {
+        const std::string hash = crypto::hashPassword(call.query.text("Password"), passwordCost(call.options));
+        call.store.transaction([&] { answer = registerInFull(call, hash); });
+    }
+    return answer;
 }
 
+/// Members are never removed and passwords never change, so the hash read in one transaction still holds in the next.
 Answer logIn(const Call& call) {
-    const auto member = call.store.members.byName(call.query.text("Username"));
+    const std::string name = call.query.text("Username");
     const std::string password = call.query.text("Password");
+    std::optional<Member> member;
+    call.store.transaction([&] { member = call.store.members.byName(name); });
     if (!member || member->isDevice() || !crypto::verifyPassword(password, member->passwordHash)) {
         throw Refusal("Wrong username\nor password");
     }
-    return startSession(call, *member);
+    Answer answer;
+    call.store.transaction([&] { answer = startSession(call, *member); });
+    return answer;
 }
 
 /// An unknown session is logged out already. Refusing it would leave its player unable to log in again.

@@ -1,5 +1,5 @@
-/// The operations of the game's protocol (docs/protocol.md). Each runs inside a transaction and either returns its
-/// answer or throws a `Refusal`.
+/// The operations of the game's protocol (docs/protocol.md). Each either returns its answer or throws a `Refusal`. All
+/// run inside a transaction but those that hash a password, which take the store only before and after the hashing.
 #pragma once
 
 #include "server/backend/Options.h"
@@ -20,7 +20,7 @@ struct Call {
     std::string peer;
     std::int64_t now = 0;
 
-    /// The session that `sid` names. Refuses the call when there is none.
+    /// The session that `sid` names. Refuses the call alike when `sid` is missing and when its session has ended.
     Session session() const;
 };
 
@@ -33,7 +33,9 @@ inline crypto::Cost passwordCost(const Options& options) {
 // AccountOperations.cpp
 Answer checkReferrer(const Call& call);
 Answer findReferrerByAddress(const Call& call);
+/// Outside a transaction.
 Answer registerMember(const Call& call);
+/// Outside a transaction.
 Answer logIn(const Call& call);
 Answer logOut(const Call& call);
 Answer checkSharing(const Call& call);

@@ -32,8 +32,8 @@ struct Operation {
 const std::map<std::string, Operation> OPERATIONS = {
     {"getversion", {getVersion}},
     {"checkreferrer", {checkReferrer}},
-    {"register", {registerMember}},
-    {"login", {logIn}},
+    {"register", {registerMember, false}},
+    {"login", {logIn, false}},
     {"logout", {logOut}},
     {"getdata", {getData}},
     {"savedata", {saveData}},

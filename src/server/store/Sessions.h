@@ -14,11 +14,17 @@ struct Session {
 
 class Sessions final {
 public:
+    /// A session that goes unused for this long has ended.
+    static constexpr std::int64_t IDLE_SECONDS = 30 * 24 * 60 * 60;
+    /// A member's sessions beyond this many end, the one unused for longest first.
+    static constexpr std::int64_t PER_MEMBER = 20;
+
     explicit Sessions(Database& database) : _database(database) {}
 
     /// Starts a session and gives its id.
     std::string open(Id member, std::int64_t now);
-    std::optional<Session> find(const std::string& id);
+    /// The session, unless it has ended. Finding it counts as a use.
+    std::optional<Session> find(const std::string& id, std::int64_t now);
     void close(const std::string& id);
     void closeAll(Id member);
 

@@ -24,8 +24,10 @@ constexpr const char* SCHEMA = R"sql(
     CREATE TABLE IF NOT EXISTS sessions (
         id_hash TEXT PRIMARY KEY,
         member  INTEGER NOT NULL REFERENCES members,
-        created INTEGER NOT NULL
+        created INTEGER NOT NULL,
+        used    INTEGER NOT NULL
     );
+    CREATE INDEX IF NOT EXISTS sessions_by_member ON sessions (member);
     CREATE TABLE IF NOT EXISTS progressions (
         member   INTEGER PRIMARY KEY REFERENCES members,
         document TEXT NOT NULL
@@ -86,7 +88,15 @@ std::string prepareFile(const std::string& folder) {
 Store::Store(const std::string& folder, bool durable) : _database(prepareFile(folder)) {
     _database.script(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
     _database.script("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
-    transaction([this] { _database.script(SCHEMA); });
+    transaction([this] {
+        // A database from before sessions could end: its sessions count as used when they began.
+        if (_database.row("SELECT 1 FROM sqlite_schema WHERE name = 'sessions'") &&
+            !_database.row("SELECT 1 FROM pragma_table_info('sessions') WHERE name = 'used'")) {
+            _database.script("ALTER TABLE sessions ADD COLUMN used INTEGER NOT NULL DEFAULT 0;"
+                             " UPDATE sessions SET used = created");
+        }
+        _database.script(SCHEMA);
+    });
 }
 
 void Store::transaction(const std::function<void()>& work) {
