@@ -23,10 +23,21 @@
     }
   }
 
+  // Said once a visit, since nothing can be kept to say it was said.
+  function tellStorageRefused() {
+    const notice = element("notice");
+    notice.hidden = false;
+    notice.querySelector("button").addEventListener("click", () => {
+      notice.hidden = true;
+      element("game").focus();
+    });
+  }
+
   async function signIn() {
     const settings = await Site.settings();
-    const { sid, username } = await Site.session(settings);
+    const { sid, username, kept } = await Site.session(settings);
     element("member").textContent = `Playing as ${username}`;
+    if (!kept) tellStorageRefused();
     return { ...settings, sid, h: String(document.documentElement.clientHeight) };
   }
 

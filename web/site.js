@@ -1,7 +1,7 @@
 // What the hosting pages ask of the server: the settings for their program and, for the game, a session.
 //
 //     const parameters = await Site.settings();
-//     const { sid, username } = await Site.session(parameters);
+//     const { sid, username, kept } = await Site.session(parameters);
 "use strict";
 
 const Site = (() => {
@@ -10,10 +10,13 @@ const Site = (() => {
   const DEVICE_KEY = "vuzido.site.device";
 
   // A browser that denies storage still gets to play, as a new player at each visit.
+  let refused = false;
+
   function recall(key) {
     try {
       return localStorage.getItem(key);
     } catch {
+      refused = true;
       return null;
     }
   }
@@ -21,7 +24,9 @@ const Site = (() => {
   function keep(key, value) {
     try {
       localStorage.setItem(key, value);
-    } catch {}
+    } catch {
+      refused = true;
+    }
     return value;
   }
 
@@ -62,11 +67,12 @@ const Site = (() => {
       return { ...(await getJson("settings.json")), dev };
     },
 
+    // `kept` is false when the browser refuses to keep the session, so that the next visit starts a new player.
     async session(settings) {
       const stored = recall(SESSION_KEY);
       const session = (stored && (await resume(settings, stored))) || (await resume(settings, await register(settings)));
       if (!session) throw new Error("The server refused the new session.");
-      return session;
+      return { ...session, kept: !refused };
     },
   };
 })();

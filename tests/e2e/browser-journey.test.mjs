@@ -30,3 +30,22 @@ test("a visitor whose stored session the server refuses is given a new one, and 
   assert(await network.accepts(sid));
   assert(!(await network.accepts(stale)));
 });
+
+test("a visitor whose browser refuses storage is told so once, and plays on", async (t) => {
+  const server = await startServer(t);
+  const refuseStorage = (page) =>
+    page.addInitScript(() =>
+      Object.defineProperty(window, "localStorage", {
+        get: () => {
+          throw new DOMException("The page may not keep anything.", "SecurityError");
+        },
+      }),
+    );
+  const player = await openPage(t, server.address, { ...TABLET, prepare: refuseStorage });
+  const notice = player.page.getByRole("status").filter({ hasText: "does not let the page keep anything" });
+
+  await playUntil(player, "menu/start_normal", []);
+  await notice.getByRole("button", { name: "OK" }).click();
+  await notice.waitFor({ state: "hidden" });
+  await playUntil(player, "menu/start_normal", []);
+});
