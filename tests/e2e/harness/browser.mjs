@@ -10,6 +10,9 @@ const LAUNCH = {
   timeout: PATIENCE_MS,
 };
 
+// Chromium as `openPage` starts it, with more flags. Unlike `openPage`, it leaves closing to the caller.
+export const launchBrowser = (args = []) => chromium.launch({ ...LAUNCH, args: [...LAUNCH.args, ...args] });
+
 // A tablet's screen, for a player who plays by touch.
 export const TABLET = { viewport: { width: 600, height: 800 }, hasTouch: true, isMobile: true };
 
@@ -23,7 +26,7 @@ export const sessionOf = (player) => player.page.evaluate((key) => localStorage.
 
 // `prepare(page)` runs before the page loads. The other options are those of Playwright's newContext().
 export async function openPage(t, address, { prepare = () => {}, stage = STAGE, ...options } = {}) {
-  const browser = await chromium.launch(LAUNCH);
+  const browser = await launchBrowser();
   const context = await browser.newContext({ viewport: STAGE, ...options });
   context.setDefaultTimeout(PATIENCE_MS);
   const page = await context.newPage();

@@ -9,7 +9,7 @@
 // Both give a player with the same few operations, whose positions are on a 768 by 1024 stage:
 //     tap(x, y)  type(text)  press(key)  picture()  log  close()
 // Whatever is started ends with its test. A page error, a missing file or a crash fails the test.
-export { openPage, sessionOf, signedIn, TABLET } from "./browser.mjs";
+export { launchBrowser, openPage, sessionOf, signedIn, TABLET } from "./browser.mjs";
 export { easyFiles, logIn, makeJourney, MOUNTAIN, START, takeField } from "./journey.mjs";
 export { connectTo } from "./network.mjs";
 export { playUntil } from "./play.mjs";
