@@ -1,6 +1,7 @@
 // The page's half of the web host: what a program may ask of the browser, and the loop that drives it.
 // The other half is src/platform/hosts/web.
 import { AudioOutput } from "./audio.js";
+import { Fonts } from "./fonts.js";
 import { http } from "./http.js";
 import { forwardInput } from "./input.js";
 import { Messages } from "./messages.js";
@@ -14,6 +15,7 @@ export function makeServices(gl, parameters) {
   return {
     parameters: new URLSearchParams(parameters).toString(),
     audio: new AudioOutput(),
+    fonts: new Fonts(),
     http,
     messages: new Messages(),
     page: new Page(),

@@ -121,5 +121,44 @@ TEST_F(RenderTest, AnAtlasGivesUntrimmedSizesInUnitsAndRefusesWhatLiesOutsideIts
     }
 }
 
+/// How many columns of the picture have some ink in them.
+int inkedColumns(const Bitmap& bitmap, Rect area) {
+    int columns = 0;
+    for (auto x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
+        bool inked = false;
+        for (auto y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()) && !inked; ++y) {
+            inked = bitmap.pixels.at(static_cast<std::size_t>(y * bitmap.width + x) * 4) > 128;
+        }
+        columns += inked ? 1 : 0;
+    }
+    return columns;
+}
+
+TEST(NamesTest, ANameInAnyScriptShowsInItsOwnLettersWithTheTextsFilters) {
+    HeadlessHost host{{.device = HeadlessHost::desktop(420, 600)}};
+    BuiltIn::registerFonts();
+    host.window().renders = true;
+    const std::string names[] = {
+        "Zoë Ångström", "Ελένη Παπαδοπούλου", "Дмитрий Иванов", "محمد علي", "דוד כהן", "प्रिया शर्मा", "สมชาย ใจดี",
+        "王小明",       "やまだ はなこ",      "김민준",         "Sam 😀🎉",   "????"};
+    const TextFormat look{.font = "JandaManatee",
+                          .size = 26,
+                          .color = WHITE,
+                          .filters = {GlowFilter{.color = 0x003E8A, .blur = 4, .strength = 10}, BevelFilter{},
+                                      DropShadowFilter{.alpha = 0.5}}};
+    constexpr double ROW = 48;
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        Stage::getInstance().add<TextField>(420, ROW, names[i], look)->y = ROW * static_cast<double>(i);
+    }
+    const Bitmap picture = host.render();
+    if (const char* keep = std::getenv("KEEP_NAMES_PNG")) {
+        host.savePng(keep);
+    }
+    const int marks = inkedColumns(picture, {0, ROW * 11, 420, ROW});
+    for (std::size_t i = 0; i + 1 < std::size(names); ++i) {
+        EXPECT_GT(inkedColumns(picture, {0, ROW * static_cast<double>(i), 420, ROW}), marks) << names[i];
+    }
+}
+
 } // namespace
 } // namespace vuzido

@@ -38,8 +38,54 @@ TEST_F(TextTest, ReadsItsHtmlAndLeavesEscapedTagsAsText) {
 }
 
 TEST_F(TextTest, ACharacterThatNoFaceHasStillLeavesAMark) {
-    const TextLayout layout("龍", {.font = "JandaManatee"}, {}, {});
+    // Unassigned, so no face of the machine's has it either.
+    const TextLayout layout("\u0378", {.font = "JandaManatee"}, {}, {});
     EXPECT_EQ(layout.glyphs().at(0).index, Fonts::find("JandaManatee")->glyphOf('?'));
+}
+
+TEST_F(TextTest, CharactersThatTheGamesFacesLackComeFromTheMachinesAsWholeWords) {
+    const TextLayout layout("Zoë Дмитрий 龍😀", {.font = "JandaManatee", .size = 20}, {}, {});
+    const auto& glyphs = layout.glyphs();
+    ASSERT_EQ(glyphs.size(), 14U);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(glyphs[i].font && !glyphs[i].run) << i;
+    }
+    EXPECT_TRUE(glyphs[4].run && glyphs[4].run == glyphs[10].run);
+    EXPECT_NE(glyphs[12].run, glyphs[4].run);
+    for (const std::size_t i : {4U, 10U, 12U, 13U}) {
+        EXPECT_GT(glyphs[i].advance, 0.2) << i;
+        EXPECT_GT(glyphs[i].x, glyphs[i - 1].x) << i;
+    }
+}
+
+TEST_F(TextTest, ARightToLeftNameReadsFromTheRightWordByWord) {
+    // "Muhammad Ali": the first word stands on the right.
+    const TextLayout layout("\u0645\u062D\u0645\u062F \u0639\u0644\u064A", {.size = 20}, {}, {});
+    const auto& glyphs = layout.glyphs();
+    ASSERT_EQ(glyphs.size(), 8U);
+    EXPECT_GT(glyphs[0].x, glyphs[3].x);
+    EXPECT_GT(glyphs[3].x, glyphs[5].x);
+    EXPECT_GT(layout.caretAt(0).x, layout.caretAt(4).x);
+    EXPECT_EQ(layout.indexAt({layout.caretAt(2).x, 5}), 2U);
+}
+
+TEST_F(TextTest, BadTextsAreCutOrReplacedAndNeverStopTheFrame) {
+    const std::string tenThousand = [] {
+        std::string name;
+        for (int i = 0; i < 10'000; ++i) {
+            name += i % 7 == 6 ? " " : "\u0416\u9F8D";
+        }
+        return name;
+    }();
+    const std::string texts[] = {"\xED\xA0\x80 \xC3 \xFF\xFE", "a\x01\x1B[2J\x7F\u200F\u202Eb", tenThousand};
+    for (const std::string& text : texts) {
+        const TextLayout layout(text, {.size = 20, .shrinkToFit = true}, 200, 60);
+        EXPECT_LE(layout.bounds().width, 200 + 1e-6);
+    }
+    const TextLayout surrogate("&#55357;&#56832;&#99999999;", {.html = true}, {}, {});
+    for (const auto& glyph : surrogate.glyphs()) {
+        EXPECT_EQ(glyph.character, 0xFFFDU);
+    }
 }
 
 TEST_F(ControlsTest, AnInputEditsByCharactersWithSelectionAndClipboard) {

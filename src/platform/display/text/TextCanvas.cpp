@@ -65,6 +65,20 @@ void TextCanvas::stamp(const GlyphMask& mask, Rgb color) {
     }
 }
 
+void TextCanvas::stamp(const PlacedBitmap& ink) {
+    const Bitmap& source = ink.bitmap;
+    for (int y = std::max(ink.top, 0); y < std::min(ink.top + source.height, _bitmap.height); ++y) {
+        for (int x = std::max(ink.left, 0); x < std::min(ink.left + source.width, _bitmap.width); ++x) {
+            const std::uint8_t* from =
+                &source.pixels[static_cast<std::size_t>((y - ink.top) * source.width + x - ink.left) * 4];
+            std::uint8_t* pixel = &_bitmap.pixels[static_cast<std::size_t>(y * _bitmap.width + x) * 4];
+            for (std::size_t c = 0; from[3] > 0 && c < 4; ++c) {
+                pixel[c] = static_cast<std::uint8_t>(from[c] + times(pixel[c], 255U - from[3]));
+            }
+        }
+    }
+}
+
 void TextCanvas::apply(const GlowFilter& glow) {
     paintUnder(spread(alpha(), glow.blur, glow.strength), Color::of(glow.color, glow.alpha));
 }

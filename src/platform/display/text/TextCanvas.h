@@ -4,6 +4,7 @@
 #include "platform/display/Filters.h"
 #include "platform/display/text/Font.h"
 #include "platform/runtime/host/Picture.h"
+#include "platform/runtime/host/SystemFonts.h"
 
 namespace vuzido {
 
@@ -13,6 +14,8 @@ public:
     TextCanvas(int width, int height, double density);
 
     void stamp(const GlyphMask& mask, Rgb color);
+    /// Pixels in their own colours, over what is there.
+    void stamp(const PlacedBitmap& ink);
     void apply(const GlowFilter& glow);
     void apply(const BevelFilter& bevel);
     void apply(const DropShadowFilter& shadow);

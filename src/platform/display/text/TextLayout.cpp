@@ -2,9 +2,13 @@
 
 #include "platform/display/text/Fonts.h"
 #include "platform/display/text/Markup.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/host/Host.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <span>
 
 namespace vuzido {
 
@@ -16,6 +20,8 @@ constexpr double SHRINK_STEP = 0.96;
 constexpr double SMALLEST_SHARE = 0.25;
 constexpr double SHARE_FOR_OWN_BREAKS = 0.8;
 constexpr double TOLERANCE = 1e-6;
+/// The machine shapes a word at most this long at a time; longer ones are no names, and cost the page dearly.
+constexpr std::size_t MAX_RUN = 64;
 
 bool isBreak(char32_t character) {
     return character == U'\n' || character == U'\r';
@@ -25,20 +31,36 @@ bool isBlank(char32_t character) {
     return character == U' ' || character == U'\t';
 }
 
-TextLayout::Glyph glyphFor(const StyledCharacter& styled, const Font* face) {
+/// Characters that no face could mean.
+char32_t sound(char32_t character) {
+    constexpr char32_t REPLACEMENT = 0xFFFD;
+    return (character >= 0xD800 && character <= 0xDFFF) || character > 0x10FFFF ? REPLACEMENT : character;
+}
+
+bool leavesNoInk(char32_t character) {
+    return character < U' ' && !isBlank(character);
+}
+
+/// From the game's own faces, or null when they lack the character; with `orMark`, their "?" in its place.
+std::optional<TextLayout::Glyph> ownGlyph(const StyledCharacter& styled, const Font* face, bool orMark) {
     TextLayout::Glyph glyph{styled.character, nullptr, 0, styled.color, 0};
-    if (!face || (styled.character < U' ' && !isBlank(styled.character))) {
+    if (!face || leavesNoInk(styled.character)) {
         return glyph;
     }
     const char32_t wanted = isBlank(styled.character) ? U' ' : styled.character;
     const std::pair<const Font*, char32_t> candidates[] = {
         {face, wanted}, {Fonts::fallback(styled.bold), wanted}, {face, U'?'}};
-    for (const auto& [font, character] : candidates) {
+    for (const auto& [font, character] : std::span(candidates, orMark ? 3 : 2)) {
         if (const int index = font ? font->glyphOf(character) : 0; index != 0) {
-            return {styled.character, wanted == U' ' ? nullptr : font, index, styled.color, font->advance(index)};
+            return TextLayout::Glyph{styled.character, wanted == U' ' ? nullptr : font, index, styled.color,
+                                     font->advance(index)};
         }
     }
-    return glyph;
+    return orMark ? std::optional(glyph) : std::nullopt;
+}
+
+SystemFonts* machineFonts() {
+    return Runtime::exists() ? host().systemFonts() : nullptr;
 }
 
 } // namespace
@@ -69,11 +91,15 @@ Rect TextLayout::bounds() const {
 Rect TextLayout::caretAt(std::size_t index) const {
     const Line& line =
         *std::find_if(_lines.begin(), _lines.end() - 1, [index](const Line& one) { return index < one.end; });
+    const auto trailingEdge = [this](const Glyph& glyph) {
+        return glyph.run && glyph.run->rightToLeft ? glyph.x : glyph.x + glyph.advance * _size;
+    };
     double x = line.box.x;
     if (index < line.end) {
-        x = _glyphs[index].x;
+        const Glyph& glyph = _glyphs[index];
+        x = glyph.run && glyph.run->rightToLeft ? glyph.x + glyph.advance * _size : glyph.x;
     } else if (line.end > line.first) {
-        x = _glyphs[line.end - 1].x + _glyphs[line.end - 1].advance * _size;
+        x = trailingEdge(_glyphs[line.end - 1]);
     }
     return {x, line.box.y, 0, line.box.height};
 }
@@ -82,11 +108,13 @@ std::size_t TextLayout::indexAt(Point point) const {
     const auto line =
         std::find_if(_lines.begin(), _lines.end() - 1, [&](const Line& one) { return point.y < one.box.bottom(); });
     const std::size_t last = line + 1 == _lines.end() ? line->end : line->end - 1;
-    std::size_t index = line->first;
-    while (index < last && point.x > _glyphs[index].x + _glyphs[index].advance * _size / 2) {
-        ++index;
+    std::size_t nearest = line->first;
+    for (std::size_t index = line->first; index <= last; ++index) {
+        if (std::abs(caretAt(index).x - point.x) < std::abs(caretAt(nearest).x - point.x)) {
+            nearest = index;
+        }
     }
-    return index;
+    return nearest;
 }
 
 void TextLayout::shape(std::string_view text, const TextFormat& format) {
@@ -96,13 +124,47 @@ void TextLayout::shape(std::string_view text, const TextFormat& format) {
         _lineHeight = regular->lineHeight();
         _baseline = regular->baseline();
     }
-    for (const StyledCharacter& styled : readMarkup(text, format)) {
-        const Glyph glyph = glyphFor(styled, styled.bold ? bold : regular);
-        if (glyph.font && !_glyphs.empty() && _glyphs.back().font == glyph.font) {
-            _glyphs.back().advance += glyph.font->kerning(_glyphs.back().index, glyph.index);
+    SystemFonts* machine = machineFonts();
+    std::vector<StyledCharacter> run;
+    for (StyledCharacter styled : readMarkup(text, format)) {
+        styled.character = sound(styled.character);
+        const Font* face = styled.bold ? bold : regular;
+        std::optional<Glyph> glyph = ownGlyph(styled, face, !machine);
+        if (!glyph && machine->has(styled.character)) {
+            const bool sameStyle = run.empty() || (run.back().color == styled.color && run.back().bold == styled.bold);
+            if (!sameStyle || run.size() == MAX_RUN) {
+                addRun(run);
+            }
+            run.push_back(styled);
+            continue;
         }
-        _glyphs.push_back(glyph);
+        addRun(run);
+        if (!glyph) {
+            glyph = ownGlyph(styled, face, true);
+        }
+        if (glyph->font && !_glyphs.empty() && _glyphs.back().font == glyph->font) {
+            _glyphs.back().advance += glyph->font->kerning(_glyphs.back().index, glyph->index);
+        }
+        _glyphs.push_back(*glyph);
     }
+    addRun(run);
+}
+
+/// A word that only the machine's faces can draw, shaped as one.
+void TextLayout::addRun(std::vector<StyledCharacter>& run) {
+    if (run.empty()) {
+        return;
+    }
+    std::u32string characters;
+    for (const StyledCharacter& styled : run) {
+        characters += styled.character;
+    }
+    const std::shared_ptr<const ShapedRun> shaped = machineFonts()->shape(characters, run.front().bold);
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        const double advance = i < shaped->advances.size() ? shaped->advances[i] : 0;
+        _glyphs.push_back({run[i].character, nullptr, static_cast<int>(i), run[i].color, advance, 0, shaped});
+    }
+    run.clear();
 }
 
 /// False when a word was too long for a line of its own and had to be broken.
@@ -115,7 +177,7 @@ bool TextLayout::breakLines(double width) {
     for (std::size_t i = 0; i < _glyphs.size();) {
         const Glyph& glyph = _glyphs[i];
         pen += glyph.advance * _size;
-        const bool overflows = glyph.font && i > first && pen > width + TOLERANCE;
+        const bool overflows = glyph.inked() && i > first && pen > width + TOLERANCE;
         if (!overflows && !isBreak(glyph.character)) {
             ++i;
             wordStart = isBlank(glyph.character) ? i : wordStart;
@@ -133,15 +195,57 @@ bool TextLayout::breakLines(double width) {
 }
 
 void TextLayout::addLine(std::size_t first, std::size_t end) {
-    double pen = 0;
+    placeInReadingOrder(first, end);
     double inked = 0;
     for (std::size_t i = first; i < end; ++i) {
-        _glyphs[i].x = pen;
-        pen += _glyphs[i].advance * _size;
-        inked = _glyphs[i].font ? pen : inked;
+        inked = _glyphs[i].inked() ? std::max(inked, _glyphs[i].x + _glyphs[i].advance * _size) : inked;
     }
     const double height = _lineHeight * _size;
     _lines.push_back({first, end, {0, static_cast<double>(_lines.size()) * height, inked, height}});
+}
+
+/// Words of a right-to-left script, and the blanks between them, read from the right; all else from the left.
+void TextLayout::placeInReadingOrder(std::size_t first, std::size_t end) {
+    struct Span {
+        std::size_t first, end;
+        bool rightToLeft;
+    };
+    std::vector<Span> spans;
+    for (std::size_t i = first; i < end;) {
+        const auto& run = _glyphs[i].run;
+        std::size_t next = i + 1;
+        while (run && next < end && _glyphs[next].run == run) {
+            ++next;
+        }
+        spans.push_back({i, next, run && run->rightToLeft});
+        i = next;
+    }
+    for (auto span = spans.begin(); span != spans.end(); ++span) {
+        if (!span->rightToLeft) {
+            continue;
+        }
+        auto last = span;
+        for (auto next = span + 1;
+             next != spans.end() && (next->rightToLeft || isBlank(_glyphs[next->first].character)); ++next) {
+            last = next->rightToLeft ? next : last;
+        }
+        std::reverse(span, last + 1);
+        span = last;
+    }
+
+    double pen = 0;
+    for (const Span& span : spans) {
+        double width = 0;
+        for (std::size_t i = span.first; i < span.end; ++i) {
+            width += _glyphs[i].advance * _size;
+        }
+        double along = 0;
+        for (std::size_t i = span.first; i < span.end; ++i) {
+            along += _glyphs[i].advance * _size;
+            _glyphs[i].x = span.rightToLeft ? pen + width - along : pen + along - _glyphs[i].advance * _size;
+        }
+        pen += width;
+    }
 }
 
 void TextLayout::shrinkToFit(double wrapWidth, std::optional<double> width, std::optional<double> height) {

@@ -3,21 +3,28 @@
 
 #include "platform/display/text/Font.h"
 #include "platform/display/text/TextFormat.h"
+#include "platform/runtime/host/SystemFonts.h"
 
 #include <optional>
 
 namespace vuzido {
+
+struct StyledCharacter;
 
 class TextLayout final {
 public:
     /// One for each character, blanks and line breaks included.
     struct Glyph {
         char32_t character;
-        const Font* font; ///< Null when it leaves no ink.
-        int index;
+        const Font* font; ///< Null when it leaves no ink, or when the machine's faces draw it.
+        int index;        ///< In the face, or the character's place in its run.
         Rgb color;
         double advance; ///< In ems, with the kerning towards the next glyph.
         double x = 0;
+        /// For a character that only the machine's faces have: the word that it is drawn with.
+        std::shared_ptr<const ShapedRun> run = nullptr;
+
+        bool inked() const { return font || run; }
     };
 
     struct Line {
@@ -46,7 +53,9 @@ public:
 private:
     void shape(std::string_view text, const TextFormat& format);
     bool breakLines(double width);
+    void addRun(std::vector<StyledCharacter>& run);
     void addLine(std::size_t first, std::size_t end);
+    void placeInReadingOrder(std::size_t first, std::size_t end);
     void shrinkToFit(double wrapWidth, std::optional<double> width, std::optional<double> height);
     void align(const TextFormat& format);
 

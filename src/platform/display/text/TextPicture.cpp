@@ -40,13 +40,28 @@ void rasterise(TextPicture& picture, const TextLayout& layout) {
 
     TextCanvas canvas(static_cast<int>(area.width * density) + 4, static_cast<int>(area.height * density) + 4, density);
     GlyphMask mask;
+    PlacedBitmap ink;
+    const auto& glyphs = layout.glyphs();
     for (const TextLayout::Line& line : layout.lines()) {
         const double baseline = std::round(layout.baselineOf(line) * density);
         for (std::size_t i = line.first; i < line.end; ++i) {
-            if (const TextLayout::Glyph& glyph = layout.glyphs()[i]; glyph.font) {
+            const TextLayout::Glyph& glyph = glyphs[i];
+            if (glyph.font) {
                 glyph.font->rasterise(glyph.index, layout.size() * density, Point{glyph.x * density, baseline} - corner,
                                       mask);
                 canvas.stamp(mask, glyph.color);
+            } else if (glyph.run) {
+                // The part of its word that this line holds, drawn from its left end.
+                std::size_t end = i + 1;
+                double left = glyph.x;
+                for (; end < line.end && glyphs[end].run == glyph.run; ++end) {
+                    left = std::min(left, glyphs[end].x);
+                }
+                const auto from = static_cast<std::size_t>(glyph.index);
+                glyph.run->draw(from, from + (end - i), layout.size() * density,
+                                Point{left * density, baseline} - corner, glyph.color, ink);
+                canvas.stamp(ink);
+                i = end - 1;
             }
         }
     }

@@ -12,6 +12,7 @@
 #include "platform/hosts/desktop/Speaker.h"
 #include "platform/hosts/desktop/ThreadedDecoder.h"
 #include "platform/hosts/native/CurlHttpClient.h"
+#include "platform/hosts/native/NativeFonts.h"
 #include "platform/runtime/host/Host.h"
 
 namespace vuzido {
@@ -40,6 +41,7 @@ public:
     PictureDecoder& pictures() override { return _pictures; }
     Storage& storage() override { return _storage; }
     Window& window() override { return _window; }
+    SystemFonts* systemFonts() override { return &nativeFonts(); }
     const Form& parameters() const override { return _parameters; }
 
 private:

@@ -12,6 +12,7 @@
 
 #include "platform/display/Engine.h"
 #include "platform/hosts/headless/HeadlessServices.h"
+#include "platform/hosts/native/NativeFonts.h"
 
 namespace vuzido {
 
@@ -67,6 +68,8 @@ public:
     RecordingWindow& window() override { return _window; }
     RecordingPage* page() override { return _options.device.installed ? nullptr : &_page; }
     RecordingSharing* sharing() override { return _options.nativeSharing ? &_sharing : nullptr; }
+    /// The machine's, as on the desktop, so that tests and shots see what a player sees.
+    SystemFonts* systemFonts() override { return &nativeFonts(); }
     const Form& parameters() const override { return _options.parameters; }
     void setParameter(std::string_view name, std::string value) { _options.parameters.set(name, std::move(value)); }
 

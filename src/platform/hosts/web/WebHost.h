@@ -1,6 +1,7 @@
 /// The host in a web page. Each service here is a thin skin over a script of web/host/.
 #pragma once
 
+#include "platform/hosts/web/WebFonts.h"
 #include "platform/hosts/web/WebMedia.h"
 #include "platform/hosts/web/WebSystem.h"
 #include "platform/hosts/web/WebWindow.h"
@@ -18,6 +19,7 @@ public:
     Storage& storage() override { return _system; }
     Window& window() override { return _window; }
     PageBridge* page() override { return &_window; }
+    SystemFonts* systemFonts() override { return &_fonts; }
     const Form& parameters() const override { return _parameters; }
 
     void poll() {
@@ -30,6 +32,7 @@ private:
     WebMedia _media;
     WebSystem _system;
     WebWindow _window;
+    WebFonts _fonts;
 };
 
 } // namespace vuzido

@@ -10,6 +10,7 @@
 #include "platform/runtime/host/PageBridge.h"
 #include "platform/runtime/host/Picture.h"
 #include "platform/runtime/host/Storage.h"
+#include "platform/runtime/host/SystemFonts.h"
 #include "platform/runtime/host/Window.h"
 
 namespace vuzido {
@@ -30,6 +31,8 @@ public:
     virtual PageBridge* page() { return nullptr; }
     /// Null where the device has no sharing sheets.
     virtual NativeSharing* sharing() { return nullptr; }
+    /// Null where the machine's fonts are out of reach: then a character that the program's faces lack is a "?".
+    virtual SystemFonts* systemFonts() { return nullptr; }
 
     /// What the program was started with: the hosting page's parameters, or the flags and environment of the desktop.
     virtual const Form& parameters() const = 0;
