@@ -12,6 +12,14 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
+std::string repeated(std::string_view letter, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += letter;
+    }
+    return text;
+}
+
 class Accounts : public testing::Test {
 protected:
     static Form registration(const Form& changes = {}) {
@@ -136,6 +144,7 @@ TEST_F(Accounts, ARefusedRegistrationLeavesNothingBehind) {
         {{"Password", ""}},
         {{"Firstname", "  "}},
         {{"Firstname", std::string(500, 'x')}},
+        {{"Firstname", repeated("Д", 101)}},
         {{"Lastname", "\xC3("}},
         {{"Lastname", std::string("a\0b", 3)}},
         {{"GameID", std::string(32, '0')}},
@@ -149,6 +158,15 @@ TEST_F(Accounts, ARefusedRegistrationLeavesNothingBehind) {
 
     network.ask("register", registration());
     EXPECT_EQ(network.ask("checkreferrer", {{"RefUsername", "bob"}})["RefID"].integer(), 3);
+}
+
+TEST_F(Accounts, ANameMayHaveAsManyCharactersInAnyScript) {
+    for (const char* letter : {"x", "Д", "龍", "😀"}) {
+        const Json answer = network.ask("register", registration({{"Email", std::string(letter) + "@example.org"},
+                                                                  {"Firstname", repeated(letter, 100)},
+                                                                  {"Lastname", repeated(letter, 59)}}));
+        EXPECT_TRUE(answer.has("sid")) << letter << ": " << answer.dump();
+    }
 }
 
 TEST_F(Accounts, AVisitToAShareLinkIsReportedUntilItHasLedToARegistration) {

@@ -12,7 +12,7 @@
 namespace vuzido::server {
 namespace {
 
-constexpr size_t NAME_BYTES = 100;
+constexpr size_t NAME_CHARACTERS = 100;
 constexpr size_t DEVICE_ID_LENGTH = 32;
 
 Answer startSession(const Call& call, const Member& member) {
@@ -37,7 +37,7 @@ std::string readDeviceId(const Fields& query) {
 }
 
 std::string readName(const Fields& query, const std::string& field) {
-    std::string name(trim(query.text(field, NAME_BYTES)));
+    std::string name(trim(query.text(field, NAME_CHARACTERS)));
     if (name.empty()) {
         Fields::refuse(field);
     }
@@ -58,7 +58,7 @@ Answer registerDevice(const Call& call) {
     } else {
         member.username = members.freeUsername("");
     }
-    if (std::string name{trim(call.query.optionalText("Firstname", NAME_BYTES))}; !name.empty()) {
+    if (std::string name{trim(call.query.optionalText("Firstname", NAME_CHARACTERS))}; !name.empty()) {
         member.firstName = std::move(name);
     }
 

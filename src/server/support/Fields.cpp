@@ -6,21 +6,26 @@
 
 namespace vuzido::server {
 
-std::string Fields::text(const std::string& name, size_t maxBytes) const {
-    std::string value = optionalText(name, maxBytes);
+std::string Fields::text(const std::string& name, size_t maxCharacters) const {
+    std::string value = optionalText(name, maxCharacters);
     if (value.empty()) {
         throw Refusal(name + " is missing");
     }
     return value;
 }
 
-std::string Fields::optionalText(const std::string& name, size_t maxBytes) const {
+std::string Fields::optionalText(const std::string& name, size_t maxCharacters) const {
+    // No character takes more than four bytes, so a longer value need not be read.
+    constexpr size_t MAX_CHARACTER_BYTES = 4;
     std::string value = _values.get(name);
-    if (value.size() > maxBytes) {
+    if (value.size() / MAX_CHARACTER_BYTES > maxCharacters) {
         throw Refusal(name + " is too long");
     }
     if (!isCleanUtf8(value)) {
         refuse(name);
+    }
+    if (decodeUtf8(value).size() > maxCharacters) {
+        throw Refusal(name + " is too long");
     }
     return value;
 }

@@ -11,17 +11,17 @@ namespace vuzido::server {
 
 class Fields final {
 public:
-    /// Room for any name, address or password.
+    /// Room for any name, address or password, in characters.
     static constexpr size_t LINE = 254;
 
     explicit Fields(Form values) : _values(std::move(values)) {}
 
     bool has(const std::string& name) const { return _values.find(name).has_value(); }
 
-    /// A field that is present and not empty.
-    std::string text(const std::string& name, size_t maxBytes = LINE) const;
+    /// A field that is present and not empty. Lengths count characters, whatever their script.
+    std::string text(const std::string& name, size_t maxCharacters = LINE) const;
     /// A field that may be missing or empty.
-    std::string optionalText(const std::string& name, size_t maxBytes = LINE) const;
+    std::string optionalText(const std::string& name, size_t maxCharacters = LINE) const;
 
     std::int64_t integer(const std::string& name, std::int64_t min, std::int64_t max) const;
     /// A finite number, zero or more.
