@@ -54,8 +54,11 @@ void Card::line(double middle, std::string_view words, double size, Rgb color) {
 }
 
 void Card::personsName(const Rect& area, std::string_view words, double size) {
-    text(area, words, size, NAME_COLOR,
-         {BevelFilter{.distance = 1.5}, GlowFilter{.color = Colors::DARK_BLUE, .blur = 8, .strength = 50}});
+    // A long name takes two lines, broken between its words, sooner than shrinking to one too small to read.
+    TextFormat format = TextUtils::format(
+        size, NAME_COLOR,
+        {BevelFilter{.distance = 1.5}, GlowFilter{.color = Colors::DARK_BLUE, .blur = 8, .strength = 50}});
+    text(area, words, std::move(format));
 }
 
 Ref<Button> Card::button(std::string_view texture, Point center, Callback onTriggered) {

@@ -17,7 +17,8 @@ namespace {
 /// Texts can come from a server. No screen has room for more than this.
 constexpr std::size_t MAX_BYTES = 20'000;
 constexpr double SHRINK_STEP = 0.96;
-constexpr double SMALLEST_SHARE = 0.25;
+/// Shrinking stops here, where no text can be read anyway, and so ends even for a text of thousands of words.
+constexpr double SMALLEST_SIZE = 0.5;
 constexpr double SHARE_FOR_OWN_BREAKS = 0.8;
 constexpr double TOLERANCE = 1e-6;
 /// The machine shapes a word at most this long at a time; longer ones are no names, and cost the page dearly.
@@ -256,8 +257,7 @@ void TextLayout::shrinkToFit(double wrapWidth, std::optional<double> width, std:
         return wordsWhole && (!width || taken.width <= *width + TOLERANCE) &&
                (!height || taken.height - leading <= *height + TOLERANCE);
     };
-    const double smallest = _size * SMALLEST_SHARE;
-    while (!fits() && _size > smallest) {
+    while (!fits() && _size > SMALLEST_SIZE) {
         _size *= SHRINK_STEP;
     }
 
