@@ -6,6 +6,8 @@
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/host/Host.h"
 
+#include <limits>
+
 namespace vuzido {
 
 namespace {
@@ -205,11 +207,15 @@ void TextInput::showSelection() {
         const std::size_t first = std::max(from, line.first);
         const std::size_t end = std::min(to, line.end);
         if (first < end && hasFocus()) {
-            const TextLayout::Glyph& last = layout.glyphs()[end - 1];
-            const double left = layout.glyphs()[first].x;
-            _highlight
-                ->add<Quad>(last.x + last.advance * layout.size() - left, line.box.height, SELECTION_COLOR,
-                            SELECTION_ALPHA)
+            // Words that read from the right lie the other way round.
+            double left = std::numeric_limits<double>::infinity();
+            double right = -left;
+            for (std::size_t i = first; i < end; ++i) {
+                const TextLayout::Glyph& glyph = layout.glyphs()[i];
+                left = std::min(left, glyph.x);
+                right = std::max(right, glyph.x + glyph.advance * layout.size());
+            }
+            _highlight->add<Quad>(right - left, line.box.height, SELECTION_COLOR, SELECTION_ALPHA)
                 ->setPosition(left, line.box.y);
         }
     }

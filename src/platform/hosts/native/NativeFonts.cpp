@@ -287,25 +287,38 @@ private:
         return segment;
     }
 
-    /// The first face in the order of preference that has the character.
+    /// The first face in the order of preference that has the character; for a pictograph, the first in colour.
     const Face* faceFor(char32_t character, bool bold) {
         const auto [known, isNew] = _chosen.try_emplace({character, bold}, nullptr);
+        if (isNew) {
+            constexpr char32_t PICTOGRAPHS = 0x1F000;
+            known->second = character >= PICTOGRAPHS ? firstWith(character, bold, true) : nullptr;
+            known->second = known->second ? known->second : firstWith(character, bold, false);
+        }
+        return known->second;
+    }
+
+    const Face* firstWith(char32_t character, bool bold, bool inColour) {
         FcFontSet* sorted = _sorted[bold ? 1 : 0];
-        for (int i = 0; isNew && sorted && i < sorted->nfont; ++i) {
+        for (int i = 0; sorted && i < sorted->nfont; ++i) {
             FcPattern* font = sorted->fonts[i];
             FcCharSet* characters = nullptr;
             FcChar8* file = nullptr;
+            FcBool colour = FcFalse;
             int index = 0;
+            if (inColour && (FcPatternGetBool(font, FC_COLOR, 0, &colour) != FcResultMatch || !colour)) {
+                continue;
+            }
             if (FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) == FcResultMatch &&
                 FcCharSetHasChar(characters, character) &&
                 FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch) {
                 FcPatternGetInteger(font, FC_INDEX, 0, &index);
-                if ((known->second = open(reinterpret_cast<const char*>(file), index))) {
-                    break;
+                if (const Face* face = open(reinterpret_cast<const char*>(file), index)) {
+                    return face;
                 }
             }
         }
-        return known->second;
+        return nullptr;
     }
 
     const Face* open(const std::string& file, int index) {
