@@ -31,9 +31,9 @@ export async function connectTo(server) {
     store: (sid, document) => ask("savedata", { sid }, { MembersProfile: JSON.stringify(document) }),
 
     // Returns the new member's session.
-    async register(Email, Password) {
+    async register(Email, Password, { Firstname = "Ann", Lastname = "Archer" } = {}) {
       const { RefID } = await ask("checkreferrer", { RefUsername: settings.founder });
-      return (await ask("register", { RefID, Email, Firstname: "Ann", Lastname: "Archer", Password })).sid;
+      return (await ask("register", { RefID, Email, Firstname, Lastname, Password })).sid;
     },
 
     // Returns a new session of the member.
