@@ -81,6 +81,16 @@ protected:
         return sid;
     }
 
+    /// A member who has won 3 stars, on a device that has nothing of theirs but the session; gives the session.
+    std::string onANewDevice() {
+        const std::string sid = logIn();
+        winAndSave(3);
+        host.stored.clear();
+        launch();
+        User::registerLocalSID(sid);
+        return sid;
+    }
+
     void winAndSave(int stars, const std::optional<ResultVO>& result = {}) {
         User::registerProgression(stars, 0);
         User::userVo().addGems(30);
@@ -221,11 +231,7 @@ TEST_F(Player, ASaveThatNeverArrivedIsResumedUnlessTheServersCopyHasMovedOn) {
 }
 
 TEST_F(Player, ADeviceThatNeverGotTheProfileDoesNotOverwriteIt) {
-    const std::string sid = logIn();
-    winAndSave(3);
-    host.stored.clear();
-    launch();
-    User::registerLocalSID(sid);
+    const std::string sid = onANewDevice();
 
     answerWith(200, R"({"status":"maintenance"})");
     connect();
@@ -243,11 +249,7 @@ TEST_F(Player, ADeviceThatNeverGotTheProfileDoesNotOverwriteIt) {
 }
 
 TEST_F(Player, TheCopyThatAConnectionLoadsIsTheDevicesOwnAtOnce) {
-    const std::string sid = logIn();
-    winAndSave(3);
-    host.stored.clear();
-    launch();
-    User::registerLocalSID(sid);
+    onANewDevice();
     connect();
 
     launch();
