@@ -3,6 +3,7 @@
 #include "game/data/Debug.h"
 #include "game/data/DebugClock.h"
 #include "game/data/Pages.h"
+#include "game/data/ServerCopy.h"
 #include "game/network/Server.h"
 #include "game/player/PlayerState.h"
 #include "game/player/ProgressionDocument.h"
@@ -20,6 +21,11 @@
 namespace vuzido {
 namespace {
 
+constexpr char SESSION_ENDED[] = "Your session has ended.";
+/// The server's copy may change again while the merge with it travels; past this many times in a row, something is
+/// wrong with the copies themselves, and the player is told.
+constexpr int MAX_CATCH_UPS = 3;
+
 void showConnectionLost() {
     Popup::getInstance().show("Please check your\nconnection and\nrelaunch the game!", true);
 }
@@ -30,6 +36,11 @@ bool showIfRefused(const Json& answer) {
     if (refusal.truthy())
         Popup::getInstance().show(refusal.text());
     return refusal.truthy();
+}
+
+/// The one refusal after which the session id opens nothing, whichever request met it.
+bool endsSession(const Json& answer) {
+    return answer["error"].text().starts_with(SESSION_ENDED);
 }
 
 bool isHomeShown() {
@@ -72,19 +83,29 @@ void Account::save(Callback onSaved, const std::optional<ResultVO>& result, bool
     const bool sent = !locally && !player.record.guest();
 
     _onSaved = std::move(onSaved);
-    if (sent) {
-        const SaveRequest request{document, player.record, result, player.progress.tutorial.zone, User::localSID()};
-        Server& server = Server::getInstance();
-        server.expectAnswer(
-            _saving, [this](const Json& answer) { onSaveAnswer(answer); }, showConnectionLost);
-        server.saveData(player.record.sessionID, request.fields());
-    }
-    _unconfirmed.keep(document, player.record);
-    ProgressionStore::keep(document, player.record);
-    if (!sent) {
+    _catchUps = 0;
+    const SaveRequest request{document, player.record, result, player.progress.tutorial.zone, User::localSID()};
+    send(document, sent ? std::optional(request.fields()) : std::nullopt);
+}
+
+void Account::send(const std::string& document, std::optional<Form> fields) {
+    const UserVO& record = User::userVo();
+    // Kept before the device's copy is replaced, and before anything leaves.
+    const std::string replaces = _unconfirmed.keep(document, record, fields.has_value());
+    ProgressionStore::keep(document, record);
+    if (!fields) {
         log("GUEST saving::no connection");
         finishSave();
+        return;
     }
+    fields->set("MembersProfile", ServerCopy::wrap(document));
+    if (!replaces.empty())
+        fields->set("Replaces", replaces);
+    _sending = {document, *fields};
+    Server& server = Server::getInstance();
+    server.expectAnswer(
+        _saving, [this](const Json& answer) { onSaveAnswer(answer); }, showConnectionLost);
+    server.saveData(record.sessionID, *fields);
 }
 
 void Account::onSaveAnswer(const Json& answer) {
@@ -93,17 +114,54 @@ void Account::onSaveAnswer(const Json& answer) {
         return;
     }
     Popup::getInstance().hide();
-    if (answer["error"].truthy()) {
+    if (answer["ProfileChanged"].truthy()) {
+        catchUp();
+        return;
+    }
+    if (endsSession(answer)) {
+        Popup::getInstance().show(answer["error"].text());
+        forgetRefusedSession();
+    } else if (answer["error"].truthy()) {
         Popup::getInstance().showUntilDismissed("Error while saving\n" + answer["error"].text());
     } else {
         log("DISTANT SAVE OK");
         // Any object lets the game go on, but only the server's own answer proves that the save has arrived.
         if (answer.has("PrizeEntries")) {
             User::userVo().prizeEntries = answer["PrizeEntries"].integer();
-            _unconfirmed.confirm(User::userVo());
+            _unconfirmed.confirm(_sending.document, User::userVo());
         }
     }
     finishSave();
+}
+
+/// Someone else wrote the member's copy since this device last shared it: the save goes again, merged with theirs,
+/// and the player need not know.
+void Account::catchUp() {
+    if (++_catchUps > MAX_CATCH_UPS) {
+        showConnectionLost();
+        return;
+    }
+    const auto onAnswer = [this](const Json& answer) {
+        if (!isProfile(answer)) {
+            if (answer["error"].truthy())
+                onSaveAnswer(answer);
+            else
+                showConnectionLost();
+            return;
+        }
+        // A session whose profile had never arrived learns whose play this is.
+        if (User::userVo().username.empty()) {
+            User::feed(answer);
+            _unconfirmed.keep(_sending.document, User::userVo(), true);
+        }
+        const UnconfirmedSave::Resumed resumed = _unconfirmed.resume(answer["MembersProfile"].text(), User::userVo());
+        User::initData(resumed.copy);
+        const PlayerState& player = PlayerState::current();
+        send(ProgressionDocument::write(player.progress, player.record), _sending.fields);
+    };
+    Server& server = Server::getInstance();
+    server.expectAnswer(_saving, onAnswer, showConnectionLost);
+    server.getUserData(User::userVo().sessionID);
 }
 
 void Account::finishSave() {
@@ -115,7 +173,10 @@ void Account::finishSave() {
 void Account::connect(ConnectionType type, std::function<void(bool)> onEnd) {
     const auto onAnswer = [this, type, onEnd = std::move(onEnd)](const Json& answer) {
         if (showIfRefused(answer)) {
-            forgetRefusedSession();
+            if (endsSession(answer))
+                forgetRefusedSession();
+            else
+                User::initData();
             onEnd(false);
         } else if (!isProfile(answer)) {
             showConnectionLost();
@@ -133,7 +194,11 @@ void Account::connect(ConnectionType type, std::function<void(bool)> onEnd) {
 
 void Account::takeProfile(const Json& profile) {
     User::feed(profile);
-    User::initData(_unconfirmed.resume(profile["MembersProfile"].text(), User::userVo()));
+    const UnconfirmedSave::Resumed resumed = _unconfirmed.resume(profile["MembersProfile"].text(), User::userVo());
+    User::initData(resumed.copy);
+    // What the server has not taken goes to it as soon as the connection's own requests are done.
+    if (resumed.mustSend)
+        Server::getInstance().whenIdle(_saving, [this] { save({}); });
 
     const double serverTime = profile["ServerTime"].number();
     UserVO& record = User::userVo();
@@ -163,6 +228,7 @@ void Account::logOut() {
 }
 
 void Account::forgetMember() {
+    _unconfirmed.release();
     forgetSession();
     log("Loggout and does not have bonus code");
     User::initData({}, true);
@@ -175,9 +241,9 @@ void Account::forgetMember() {
 }
 
 /// The player goes on as a guest, on the device's progress, and Connect is offered again. What the guest wins or buys
-/// meanwhile goes to the member who logs in next, unless another device has saved for that member since.
+/// meanwhile is held for the member, and joins their copy at their next connection.
 void Account::forgetRefusedSession() {
-    _unconfirmed.holdForNextMember(ProgressionStore::localCopy());
+    _unconfirmed.holdForMember();
     forgetSession();
     User::initData();
     if (isHomeShown())

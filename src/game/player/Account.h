@@ -7,6 +7,7 @@
 #include "game/player/UnconfirmedSave.h"
 #include "game/player/UserSignals.h"
 #include "platform/runtime/Json.h"
+#include "platform/runtime/Url.h"
 
 #include <optional>
 
@@ -22,7 +23,10 @@ public:
 
 private:
     void takeProfile(const Json& profile);
+    /// Keeps the document and, given fields to post, sends it.
+    void send(const std::string& document, std::optional<Form> fields);
     void onSaveAnswer(const Json& answer);
+    void catchUp();
     void finishSave();
     void logOut();
     void forgetMember();
@@ -34,6 +38,12 @@ private:
     Owner _loggingOut;
     Callback _onSaved;
     UnconfirmedSave _unconfirmed;
+    /// The save in flight: its document, and its fields to post again after a merge.
+    struct {
+        std::string document;
+        Form fields;
+    } _sending;
+    int _catchUps = 0;
 };
 
 } // namespace vuzido
