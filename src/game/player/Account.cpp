@@ -228,11 +228,16 @@ void Account::logOut() {
 }
 
 void Account::forgetMember() {
-    _unconfirmed.release();
     forgetSession();
     log("Loggout and does not have bonus code");
-    User::initData({}, true);
-    save({}, {}, true);
+    // Play held for a member whose session has ended stays the device's until that member takes it back.
+    if (_unconfirmed.holdsDeviceCopy()) {
+        User::initData();
+    } else {
+        _unconfirmed.release();
+        User::initData({}, true);
+        save({}, {}, true);
+    }
 
     if (isHomeShown())
         User::signals().loggedOut.emit();

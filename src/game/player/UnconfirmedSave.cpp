@@ -178,6 +178,10 @@ void UnconfirmedSave::release() {
     setDevice({}, heldMembers());
 }
 
+bool UnconfirmedSave::holdsDeviceCopy() const {
+    return isHeldFor(deviceMember());
+}
+
 bool UnconfirmedSave::isHeld() {
     return !heldMembers().empty() || device()["document"].isText();
 }

@@ -37,6 +37,8 @@ public:
     void release();
     /// Whether play is held on the device for a member whose session has ended.
     static bool isHeld();
+    /// Whether the device's own copy is such play.
+    bool holdsDeviceCopy() const;
 };
 
 } // namespace vuzido

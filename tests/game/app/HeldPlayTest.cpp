@@ -217,6 +217,10 @@ const Story STORIES[] = {
          test.game.dismissMessage();
          EXPECT_TRUE(test.game.showsPicture("Connect_Button"));
          EXPECT_FALSE(test.game.showsText("LOG OUT"));
+         // Where a log-out is still offered, as on the web's release build, it leaves the held play.
+         User::disconnect();
+         test.game.tapPicture("Submit_Button");
+         test.game.pass(500);
          test.buy();
          EXPECT_EQ(test.game.message(), "");
          test.logIn();
