@@ -7,7 +7,6 @@
 #include "platform/logger/Log.h"
 #include "platform/runtime/Fingerprint.h"
 #include "platform/runtime/Strings.h"
-#include "platform/runtime/host/Host.h"
 
 #include <fmt/core.h>
 
@@ -22,13 +21,9 @@ namespace {
 constexpr char DEVICE_KEY[] = "unconfirmed";
 
 /// A member's play on this device: {"document": the device's copy, "base": the server copy both last shared, in the
-/// server's form, "sent": the MD5 of each copy sent since}. An earlier build kept {"document", "replaces"}.
+/// server's form, "sent": the fingerprint of each copy sent since}. An earlier build kept {"document", "replaces"}.
 std::string memberKey(const std::string& username) {
     return "unconfirmed_" + username;
-}
-
-std::string md5Of(const std::string& serverCopy) {
-    return host().device().md5(serverCopy);
 }
 
 std::string documentOf(const std::string& serverCopy) {
@@ -75,7 +70,7 @@ struct Play {
     /// Whether `serverCopy` is one that the device's copy grew from: the base, or one of the device's own saves,
     /// whether or not its answer arrived.
     bool grewFrom(const std::string& serverCopy) const {
-        return serverCopy == base || std::find(sent.begin(), sent.end(), md5Of(serverCopy)) != sent.end();
+        return serverCopy == base || std::find(sent.begin(), sent.end(), fingerprintText(serverCopy)) != sent.end();
     }
 };
 
@@ -137,7 +132,7 @@ std::string UnconfirmedSave::keep(const std::string& document, const UserVO& rec
     std::string name = record.username;
     if (name.empty() && !record.guest()) {
         // A session whose profile never arrived: nothing on the server came from here.
-        return md5Of({});
+        return fingerprintText({});
     }
     if (name.empty()) {
         // A guest adds to the play held for a member, if any.
@@ -150,9 +145,9 @@ std::string UnconfirmedSave::keep(const std::string& document, const UserVO& rec
     Play play = Play::of(name).value_or(Play{});
     play.document = document;
     if (sent)
-        play.sent.push_back(md5Of(ServerCopy::wrap(document)));
+        play.sent.push_back(fingerprintText(ServerCopy::wrap(document)));
     play.write(name);
-    return md5Of(play.base);
+    return fingerprintText(play.base);
 }
 
 void UnconfirmedSave::confirm(const std::string& document, const UserVO& member) {

@@ -1,5 +1,6 @@
 #include "server/backend/Operations.h"
 
+#include "platform/runtime/Fingerprint.h"
 #include "server/support/Refusal.h"
 #include "server/support/Text.h"
 
@@ -112,7 +113,7 @@ Answer saveData(const Call& call) {
 
     // A save names the copy that it grew from; if another writer has replaced that copy since, nothing is kept, and
     // the game merges the two before it saves again.
-    if (form.has("Replaces") && !crypto::isMd5Of(form.text("Replaces"), store.members.progression(member))) {
+    if (form.has("Replaces") && form.text("Replaces") != fingerprintText(store.members.progression(member))) {
         return {{"ProfileChanged", true}};
     }
     const bool spends = form.has("SpentPoints");

@@ -9,7 +9,7 @@
 #include "game/player/ProgressionDocument.h"
 #include "game/player/User.h"
 #include "platform/runtime/Strings.h"
-#include "platform/runtime/host/Host.h"
+#include "platform/runtime/Fingerprint.h"
 #include "support/LocalBackend.h"
 
 #include <gmock/gmock.h>
@@ -144,7 +144,7 @@ public:
         const Json answer =
             game.backend().ask("savedata", {{"sid", sid}},
                                Form{{"MembersProfile", ServerCopy::wrap(ProgressionDocument::write(progress, record))},
-                                    {"Replaces", host().device().md5(copy)}});
+                                    {"Replaces", fingerprintText(copy)}});
         ASSERT_TRUE(answer.has("PrizeEntries"));
         if (own)
             game.backend().ask("logout", {{"sid", sid}});
