@@ -84,9 +84,10 @@ TEST_F(BackOfficeTest, WritesNothingOverAProgressionThatChangedSinceItWasRead) {
 /// A member keeps only so many sessions, so the back office must not use them up while the member plays.
 TEST_F(BackOfficeTest, EndsEverySessionItOpensSoThatTheMembersOwnLasts) {
     const std::string game = addMember("ann", ServerCopy::wrap("<player><ge>40</ge></player>"));
-    launch<Main>();
-    logIn("ann");
+    // Each edit in a page of its own, as an operator who opens the back office for each.
     for (int edit = 0; edit < 25; ++edit) {
+        launch<Main>();
+        logIn("ann");
         fill("Gems", std::to_string(edit));
         click("Save");
         ASSERT_TRUE(shows("Saved")) << edit;
