@@ -9,8 +9,8 @@
 #include "game/network/Server.h"
 #include "platform/logger/Log.h"
 #include "platform/logger/TraceUtils.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/runtime/Fingerprint.h"
+#include "platform/runtime/Runtime.h"
 
 namespace vuzido::admin {
 
@@ -160,8 +160,7 @@ void Main::_save(int count) {
         }
     });
     Server::getInstance().saveData(
-        _sessionID,
-        {{"MembersProfile", profile}, {"ChargeForGame", "0"}, {"Replaces", fingerprintText(_read)}});
+        _sessionID, {{"MembersProfile", profile}, {"ChargeForGame", "0"}, {"Replaces", fingerprintText(_read)}});
 }
 
 void Main::_reread() {
@@ -170,7 +169,8 @@ void Main::_reread() {
             return;
         const std::optional<std::string> progression = progressionOf(member);
         if (!progression) {
-            _endSession([this] { _popup->show("The member's progression could not\nbe read again: nothing was saved"); });
+            _endSession(
+                [this] { _popup->show("The member's progression could not\nbe read again: nothing was saved"); });
             return;
         }
         _read = member["MembersProfile"].text();

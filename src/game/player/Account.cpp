@@ -78,11 +78,15 @@ Account& Account::getInstance() {
 }
 
 void Account::save(Callback onSaved, const std::optional<ResultVO>& result, bool locally) {
+    _onSaved = std::move(onSaved);
+    saveNow(result, locally);
+}
+
+void Account::saveNow(const std::optional<ResultVO>& result, bool locally) {
     const PlayerState& player = PlayerState::current();
     const std::string document = ProgressionDocument::write(player.progress, player.record);
     const bool sent = !locally && !player.record.guest();
 
-    _onSaved = std::move(onSaved);
     _catchUps = 0;
     const SaveRequest request{document, player.record, result, player.progress.tutorial.zone, User::localSID()};
     send(document, sent ? std::optional(request.fields()) : std::nullopt);
@@ -198,7 +202,7 @@ void Account::takeProfile(const Json& profile) {
     User::initData(resumed.copy);
     // What the server has not taken goes to it as soon as the connection's own requests are done.
     if (resumed.mustSend)
-        Server::getInstance().whenIdle(_saving, [this] { save({}); });
+        Server::getInstance().whenIdle(_saving, [this] { saveNow(); });
 
     const double serverTime = profile["ServerTime"].number();
     UserVO& record = User::userVo();

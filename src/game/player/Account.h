@@ -23,6 +23,8 @@ public:
 
 private:
     void takeProfile(const Json& profile);
+    /// A save that leaves the waiting callback, if any, to the next answer.
+    void saveNow(const std::optional<ResultVO>& result = {}, bool locally = false);
     /// Keeps the document and, given fields to post, sends it.
     void send(const std::string& document, std::optional<Form> fields);
     void onSaveAnswer(const Json& answer);

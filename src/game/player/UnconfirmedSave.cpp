@@ -1,6 +1,7 @@
 #include "game/player/UnconfirmedSave.h"
 
 #include "game/data/ServerCopy.h"
+#include "game/player/Backup.h"
 #include "game/player/Cookie.h"
 #include "game/player/ProgressionDocument.h"
 #include "game/player/ProgressionMerge.h"
@@ -114,7 +115,11 @@ UnconfirmedSave::Resumed UnconfirmedSave::resume(const std::string& serverCopy, 
     if (play && play->pending()) {
         log("Play that the server has not taken joins the server's copy");
         const std::string base = play->grewFrom(serverCopy) ? serverCopy : play->base;
-        const std::string merged = ProgressionMerge::merge(play->document, documentOf(serverCopy), documentOf(base));
+        // A server copy that has lost stars is lost as a whole, and the member's safety copy stands in for it.
+        std::string onServer = documentOf(serverCopy);
+        if (!onServer.empty() && !Backup::check(onServer, member))
+            onServer = Backup::recorver(name).value_or(onServer);
+        const std::string merged = ProgressionMerge::merge(play->document, onServer, documentOf(base));
         resumed = {ServerCopy::wrap(merged), true};
     } else if (heldForAnother && serverCopy.empty()) {
         // The device's copy is another member's, so a new account starts afresh.

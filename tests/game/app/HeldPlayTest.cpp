@@ -8,8 +8,8 @@
 #include "game/player/PlayerState.h"
 #include "game/player/ProgressionDocument.h"
 #include "game/player/User.h"
-#include "platform/runtime/Strings.h"
 #include "platform/runtime/Fingerprint.h"
+#include "platform/runtime/Strings.h"
 #include "support/LocalBackend.h"
 
 #include <gmock/gmock.h>
