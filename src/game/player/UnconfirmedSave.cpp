@@ -1,7 +1,6 @@
 #include "game/player/UnconfirmedSave.h"
 
 #include "game/data/ServerCopy.h"
-#include "game/player/Backup.h"
 #include "game/player/Cookie.h"
 #include "game/player/ProgressionDocument.h"
 #include "game/player/ProgressionMerge.h"
@@ -29,6 +28,11 @@ std::string memberKey(const std::string& username) {
 
 std::string documentOf(const std::string& serverCopy) {
     return serverCopy.empty() ? "" : ServerCopy::unwrap(serverCopy).value_or("");
+}
+
+double starsOf(const std::string& document) {
+    const XmlDocument xml(document);
+    return xml ? ProgressionDocument::totalStars(xml.root()) : 0;
 }
 
 struct Play {
@@ -115,11 +119,13 @@ UnconfirmedSave::Resumed UnconfirmedSave::resume(const std::string& serverCopy, 
     if (play && play->pending()) {
         log("Play that the server has not taken joins the server's copy");
         const std::string base = play->grewFrom(serverCopy) ? serverCopy : play->base;
-        // A server copy that has lost stars is lost as a whole, and the member's safety copy stands in for it.
+        // A server copy with fewer stars than the one both shared has been lost as a whole, as the safety copy's
+        // rule has it, and the shared one stands in for it.
+        const std::string shared = documentOf(base);
         std::string onServer = documentOf(serverCopy);
-        if (!onServer.empty() && !Backup::check(onServer, member))
-            onServer = Backup::recorver(name).value_or(onServer);
-        const std::string merged = ProgressionMerge::merge(play->document, onServer, documentOf(base));
+        if (starsOf(onServer) < starsOf(shared))
+            onServer = shared;
+        const std::string merged = ProgressionMerge::merge(play->document, onServer, shared);
         resumed = {ServerCopy::wrap(merged), true};
     } else if (heldForAnother && serverCopy.empty()) {
         // The device's copy is another member's, so a new account starts afresh.
