@@ -78,7 +78,14 @@ Account& Account::getInstance() {
 }
 
 void Account::save(Callback onSaved, const std::optional<ResultVO>& result, bool locally) {
-    _onSaved = std::move(onSaved);
+    // A save that is being merged with the server's copy has had no answer yet, so its caller still waits for one.
+    if (_catchUps > 0 && _onSaved && onSaved)
+        _onSaved = [first = std::move(_onSaved), then = std::move(onSaved)] {
+            first();
+            then();
+        };
+    else
+        _onSaved = std::move(onSaved);
     saveNow(result, locally);
 }
 
@@ -87,7 +94,6 @@ void Account::saveNow(const std::optional<ResultVO>& result, bool locally) {
     const std::string document = ProgressionDocument::write(player.progress, player.record);
     const bool sent = !locally && !player.record.guest();
 
-    _catchUps = 0;
     const SaveRequest request{document, player.record, result, player.progress.tutorial.zone, User::localSID()};
     send(document, sent ? std::optional(request.fields()) : std::nullopt);
 }
@@ -169,6 +175,7 @@ void Account::catchUp() {
 }
 
 void Account::finishSave() {
+    _catchUps = 0;
     // The slot is emptied first, because the callback may save again.
     if (const Callback onSaved = std::exchange(_onSaved, {}))
         onSaved();
@@ -185,8 +192,11 @@ void Account::connect(ConnectionType type, std::function<void(bool)> onEnd) {
         } else if (!isProfile(answer)) {
             showConnectionLost();
         } else {
-            takeProfile(answer);
+            const bool mustSend = takeProfile(answer);
             onEnd(true);
+            // What the server has not taken goes to it once the caller's own requests have been answered.
+            if (mustSend)
+                Server::getInstance().whenIdle(_saving, [this] { saveNow(); });
             // After whatever the caller sent on its own behalf, such as start-up's device facts, has been answered.
             Server::getInstance().whenIdle(_connecting, [type] { greetAtHome(type); });
         }
@@ -196,13 +206,10 @@ void Account::connect(ConnectionType type, std::function<void(bool)> onEnd) {
     Server::getInstance().getUserData(User::userVo().sessionID);
 }
 
-void Account::takeProfile(const Json& profile) {
+bool Account::takeProfile(const Json& profile) {
     User::feed(profile);
     const UnconfirmedSave::Resumed resumed = _unconfirmed.resume(profile["MembersProfile"].text(), User::userVo());
     User::initData(resumed.copy);
-    // What the server has not taken goes to it as soon as the connection's own requests are done.
-    if (resumed.mustSend)
-        Server::getInstance().whenIdle(_saving, [this] { saveNow(); });
 
     const double serverTime = profile["ServerTime"].number();
     UserVO& record = User::userVo();
@@ -210,6 +217,7 @@ void Account::takeProfile(const Json& profile) {
         record.referenceTime = serverTime;
     if (Debug::CLOCK)
         DebugClock::getInstance().init(serverTime, record.referenceTime);
+    return resumed.mustSend;
 }
 
 void Account::askToLogOut() {

@@ -22,7 +22,8 @@ public:
     void askToLogOut();
 
 private:
-    void takeProfile(const Json& profile);
+    /// Whether the copy that it loaded must go to the server.
+    bool takeProfile(const Json& profile);
     /// A save that leaves the waiting callback, if any, to the next answer.
     void saveNow(const std::optional<ResultVO>& result = {}, bool locally = false);
     /// Keeps the document and, given fields to post, sends it.
