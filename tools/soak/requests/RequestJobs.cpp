@@ -67,7 +67,9 @@ public:
                 _game.pass((fault->passable ? SLOW_MS : waitMs) + SETTLE_MS);
                 waitMs = 0;
             }
-            if (fault && requests.size() > victim && !(fault->passable && fault->kind == Fault::Delayed)) {
+            // The errand goes on past a fault that the game may rightly not notice.
+            const bool goesOn = fault && fault->passable && (fault->kind == Fault::Delayed || fault->meanwhile);
+            if (fault && requests.size() > victim && !goesOn) {
                 break;
             }
         }
