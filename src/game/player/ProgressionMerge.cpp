@@ -1,7 +1,7 @@
 #include "game/player/ProgressionMerge.h"
 
-#include "game/player/Conversion.h"
 #include "game/player/ProgressionDocument.h"
+#include "game/player/ProgressionStore.h"
 
 #include <algorithm>
 #include <climits>
@@ -17,13 +17,7 @@ struct Copy {
 
 Copy read(const std::string& text) {
     Copy copy;
-    const XmlDocument document(text);
-    if (!document)
-        return copy;
-    if (const auto converted = Conversion::progression(document.root()))
-        ProgressionDocument::read(XmlDocument(*converted).root(), copy.progress, copy.record);
-    else
-        ProgressionDocument::read(document.root(), copy.progress, copy.record);
+    ProgressionStore::read(text, copy.progress, copy.record);
     return copy;
 }
 
@@ -59,9 +53,6 @@ std::vector<int> mergeInventory(const std::vector<int>& device, const std::vecto
             }
         }
     }
-    // A count that grew on both sides has more units than either list.
-    for (const auto& [item, count] : left)
-        merged.insert(merged.end(), count, item);
     return merged;
 }
 

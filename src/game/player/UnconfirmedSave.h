@@ -25,8 +25,8 @@ public:
 
     /// At a connection, with the member's profile just fed: the copy to load.
     Resumed resume(const std::string& serverCopy, const UserVO& member);
-    /// Keeps a save's document before anything else is written. Gives the fingerprint of the server copy that the document
-    /// grew from, for the save to name; empty for a guest.
+    /// Keeps a save's document before anything else is written. Gives the fingerprint of the server copy that the
+    /// document grew from, for the save to name; empty for a guest.
     std::string keep(const std::string& document, const UserVO& record, bool sent);
     /// The server has taken this document.
     void confirm(const std::string& document, const UserVO& member);
