@@ -153,10 +153,11 @@ void Account::catchUp() {
     }
     const auto onAnswer = [this](const Json& answer) {
         if (!isProfile(answer)) {
-            if (answer["error"].truthy())
+            // Another request may have taken this one's place: the play stays kept, for the next save or connection.
+            if (answer["error"].truthy() || !answer.isObject())
                 onSaveAnswer(answer);
             else
-                showConnectionLost();
+                finishSave();
             return;
         }
         // A session whose profile had never arrived learns whose play this is.
