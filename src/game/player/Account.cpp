@@ -195,11 +195,14 @@ void Account::connect(ConnectionType type, std::function<void(bool)> onEnd) {
         } else {
             const bool mustSend = takeProfile(answer);
             onEnd(true);
-            // What the server has not taken goes to it once the caller's own requests have been answered.
-            if (mustSend)
-                Server::getInstance().whenIdle(_saving, [this] { saveNow(); });
             // After whatever the caller sent on its own behalf, such as start-up's device facts, has been answered.
             Server::getInstance().whenIdle(_connecting, [type] { greetAtHome(type); });
+            // What the server has not taken goes to it then, unless a save of the greeting has taken it already.
+            if (mustSend)
+                Server::getInstance().whenIdle(_resending, [this] {
+                    if (_unconfirmed.pending(User::userVo()))
+                        saveNow();
+                });
         }
     };
     User::signals().picturesOutdated.emit();

@@ -39,6 +39,7 @@ private:
     Owner _saving;
     Owner _connecting;
     Owner _loggingOut;
+    Owner _resending;
     Callback _onSaved;
     UnconfirmedSave _unconfirmed;
     /// The save in flight: its document, and its fields to post again after a merge.

@@ -161,6 +161,11 @@ std::string UnconfirmedSave::keep(const std::string& document, const UserVO& rec
     return fingerprintText(play.base);
 }
 
+bool UnconfirmedSave::pending(const UserVO& member) const {
+    const std::optional<Play> play = Play::of(member.username);
+    return play && play->pending();
+}
+
 void UnconfirmedSave::confirm(const std::string& document, const UserVO& member) {
     std::optional<Play> play = Play::of(member.username);
     if (!play)

@@ -28,6 +28,8 @@ public:
     /// Keeps a save's document before anything else is written. Gives the fingerprint of the server copy that the
     /// document grew from, for the save to name; empty for a guest.
     std::string keep(const std::string& document, const UserVO& record, bool sent);
+    /// Whether the member has play here that the server has not taken.
+    bool pending(const UserVO& member) const;
     /// The server has taken this document.
     void confirm(const std::string& document, const UserVO& member);
 
