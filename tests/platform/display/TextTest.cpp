@@ -70,9 +70,10 @@ TEST_F(TextTest, ARightToLeftNameReadsFromTheRightWordByWord) {
 }
 
 TEST_F(TextTest, AnAccentTypedApartComesFromTheGamesFaceAndAMarkThatStaysSitsOnItsLetter) {
-    const TextLayout layout("Zoe\u0308 Zoe\u0308 q\u0308x", {.font = "JandaManatee", .size = 20}, {}, {});
+    const TextLayout layout("Zoe\u0308 Zoe\u0308 q\u0308x \U0001F468\u200D\U0001F469\u200D\U0001F467",
+                            {.font = "JandaManatee", .size = 20}, {}, {});
     const auto& glyphs = layout.glyphs();
-    ASSERT_EQ(glyphs.size(), 11U);
+    ASSERT_EQ(glyphs.size(), 17U);
     EXPECT_EQ(glyphs[2].character, U'\u00EB');
     EXPECT_TRUE(glyphs[2].font && !glyphs[2].run);
     EXPECT_GT(glyphs[3].advance, 0.1);
@@ -80,6 +81,10 @@ TEST_F(TextTest, AnAccentTypedApartComesFromTheGamesFaceAndAMarkThatStaysSitsOnI
     EXPECT_TRUE(glyphs[8].run && glyphs[9].run == glyphs[8].run);
     EXPECT_EQ(glyphs[9].advance, 0);
     EXPECT_GE(glyphs[10].x, glyphs[8].x + glyphs[8].advance * layout.size() - 1e-6);
+    // A family is one character of the machine's, with all its width on its first person.
+    for (std::size_t i = 13; i < 17; ++i) {
+        EXPECT_TRUE(glyphs[i].run == glyphs[12].run && glyphs[i].advance == 0) << i;
+    }
 }
 
 TEST_F(TextTest, MixedTextIsOrderedByTheBidirectionalAlgorithm) {
