@@ -235,6 +235,19 @@ void TextLayout::addRun(std::vector<StyledCharacter>& run, bool rightToLeft) {
             _glyphs[lead].advance += std::exchange(_glyphs.back().advance, 0);
         }
     }
+    // A ligature can make a word narrower than its start, as a page measures it: no share is below 0, where a word
+    // would be drawn over its neighbour, and the word keeps its width.
+    std::vector<double> widths(run.size() + 1, 0);
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        widths[i + 1] = widths[i] + _glyphs[offset + i].advance;
+    }
+    widths.back() = std::max(widths.back(), 0.0);
+    for (std::size_t i = run.size(); i-- > 1;) {
+        widths[i] = std::clamp(widths[i], 0.0, widths[i + 1]);
+    }
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        _glyphs[offset + i].advance = std::max(widths[i + 1] - widths[i], 0.0);
+    }
     run.clear();
 }
 
