@@ -39,21 +39,21 @@ Bidi::Bidi(std::u32string_view text) : _types(text.size()), _levels(text.size())
 }
 
 std::vector<std::size_t> Bidi::visual(std::size_t first, std::size_t end) const {
-    std::vector<FriBidiStrIndex> map(_levels.size());
-    std::iota(map.begin(), map.end(), 0);
+    const auto from = static_cast<std::ptrdiff_t>(first), to = static_cast<std::ptrdiff_t>(end);
+    std::vector<FriBidiStrIndex> map(end - first);
+    std::iota(map.begin(), map.end(), static_cast<FriBidiStrIndex>(first));
     if (first < end) {
         // Reordering resets the levels of the blanks that end the line, which concerns this line alone.
-        std::vector<FriBidiLevel> levels = _levels;
+        std::vector<FriBidiLevel> levels(_levels.begin() + from, _levels.begin() + to);
         const FriBidiLevel reordered = fribidi_reorder_line(
-            FRIBIDI_FLAGS_DEFAULT, _types.data(), static_cast<FriBidiStrIndex>(end - first),
-            static_cast<FriBidiStrIndex>(first), paragraphRightToLeft(first) ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR,
-            levels.data(), nullptr, map.data());
+            FRIBIDI_FLAGS_DEFAULT, &_types[first], static_cast<FriBidiStrIndex>(end - first), 0,
+            paragraphRightToLeft(first) ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR, levels.data(), nullptr, map.data());
         // Only when memory runs out: the line then shows in the order it was written.
         if (reordered == 0) {
-            std::iota(map.begin(), map.end(), 0);
+            std::iota(map.begin(), map.end(), static_cast<FriBidiStrIndex>(first));
         }
     }
-    return {map.begin() + static_cast<std::ptrdiff_t>(first), map.begin() + static_cast<std::ptrdiff_t>(end)};
+    return {map.begin(), map.end()};
 }
 
 } // namespace vuzido
