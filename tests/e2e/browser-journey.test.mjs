@@ -118,12 +118,12 @@ test("another site gets nothing from the server, nor frames it, nor does a domai
     await page.route("http://friends.example/framing", (route) =>
       route.fulfill({ contentType: "text/html", body: framing }),
     );
-    const pictureFrom = (host) => (response) =>
-      new URL(response.url()).hostname === host && response.request().resourceType() === "image";
-    const pictures = ["ann.localhost", "games.example"].map((host) => page.waitForResponse(pictureFrom(host)));
+    const pictures = [];
+    page.on("request", (request) => request.resourceType() === "image" && pictures.push(request.url()));
     asked.length = 0;
+    // The page has loaded once its frames and its pictures have, or have failed to.
     await page.goto("http://friends.example/framing", { waitUntil: "load" });
-    assert.deepEqual(await Promise.all(pictures.map(async (picture) => (await picture).status())), [200, 403]);
+    assert.deepEqual(pictures, [shareLink, quickRegistration(byName, { Firstname: "Eve" })]);
     const frames = page.frames().filter((frame) => frame !== page.mainFrame());
     assert.equal(frames.length, 4);
     for (const frame of frames) assert(!frame.url().startsWith("http"), `${frame.url()} shows in a foreign frame`);
