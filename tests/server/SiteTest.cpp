@@ -61,13 +61,18 @@ TEST_F(Site, NoAnswerShowsInAFrameElsewhereAndNoDataRunsAsAPage) {
         {{.target = getVersion}, false},
         {{.target = "/missing.html"}, false},
     };
-    for (const auto& [request, runs] : answers) {
+    for (auto [request, runs] : answers) {
         const Response answer = backend.handle(request);
-        EXPECT_EQ(answer.headers.at("X-Frame-Options"), "SAMEORIGIN") << request.target;
-        EXPECT_EQ(answer.headers.at("X-Content-Type-Options"), "nosniff") << request.target;
-        EXPECT_EQ(answer.headers.at("Content-Security-Policy"),
-                  runs ? "frame-ancestors 'self'" : "default-src 'none'; sandbox; frame-ancestors 'self'")
-            << request.target;
+        // A browser that revalidates a file takes the headers of the answer that it is not sent again.
+        const auto tag = answer.headers.find("ETag");
+        request.ifNoneMatch = tag == answer.headers.end() ? "" : tag->second;
+        for (const Response& sent : {answer, backend.handle(request)}) {
+            EXPECT_EQ(sent.headers.at("X-Frame-Options"), "SAMEORIGIN") << request.target;
+            EXPECT_EQ(sent.headers.at("X-Content-Type-Options"), "nosniff") << request.target;
+            EXPECT_EQ(sent.headers.at("Content-Security-Policy"),
+                      runs ? "frame-ancestors 'self'" : "default-src 'none'; sandbox; frame-ancestors 'self'")
+                << request.target << ' ' << static_cast<int>(sent.status);
+        }
     }
 }
 
