@@ -184,6 +184,14 @@ TEST_F(Program, AnswersUnderItsOwnNamesOnlyAndThePagesOfOthersNot) {
     EXPECT_EQ(status({{"Host", "localhost:" + port}, {"Origin", "http://evil.example"}}), 403);
     EXPECT_EQ(status({{"Sec-Fetch-Site", "cross-site"}}, "/api/?fginit2=getversion"), 403);
     EXPECT_EQ(status({{"Sec-Fetch-Site", "cross-site"}}, "/"), 200);
+
+    // A page elsewhere may send the programs' header only with a leave that it is never given.
+    const auto preflight =
+        client->Options("/api/?fginit2=getversion", {{"Origin", "http://evil.example"},
+                                                     {"Access-Control-Request-Method", "GET"},
+                                                     {"Access-Control-Request-Headers", "x-vuzido-client"}});
+    EXPECT_EQ(preflight->status, 403);
+    EXPECT_FALSE(preflight->has_header("Access-Control-Allow-Headers"));
 }
 
 TEST_F(Program, FilesArriveCompressedAndTypedAndAbuseStopsNothing) {
