@@ -25,6 +25,7 @@ Request translate(const httplib::Request& request, std::string body) {
             .host = request.get_header_value("Host"),
             .origin = request.get_header_value("Origin"),
             .fetchSite = request.get_header_value("Sec-Fetch-Site"),
+            .client = request.get_header_value("X-Vuzido-Client"),
             .acceptEncoding = request.get_header_value("Accept-Encoding"),
             .ifNoneMatch = request.get_header_value("If-None-Match")};
 }

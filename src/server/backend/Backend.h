@@ -35,7 +35,7 @@ private:
 
     Response route(const Request& request);
     Response pageSettings(const Request& request) const;
-    Response followShareLink(const Request& request);
+    Response followShareLink(const Request& request, const std::string& owner);
 
     Options _options;
     Store _store;
