@@ -93,7 +93,10 @@ using Send = const std::function<HttpResponse(const HttpRequest&)>&;
 
 /// The same operation's address, with another query.
 HttpRequest asking(const HttpRequest& request, const Form& query, std::optional<Form> body = {}) {
-    return {Url::withQuery(Url::withoutQuery(request.url), query), std::move(body)};
+    HttpRequest other = request;
+    other.url = Url::withQuery(Url::withoutQuery(request.url), query);
+    other.form = std::move(body);
+    return other;
 }
 
 /// The session that the request carries ends on the server, as it does after thirty idle days or a member's
