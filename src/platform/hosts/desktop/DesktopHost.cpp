@@ -58,6 +58,7 @@ void DesktopHost::run(const ProgramFactory& program, Form parameters) {
 }
 
 void DesktopHost::pollServices() {
+    _window.pollOpeners();
     _http.poll();
     _pictures.poll();
     _messages.poll();
