@@ -4,6 +4,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Shape.h"
 #include "platform/display/render/Painter.h"
+#include "platform/display/render/Renderer.h"
 #include "platform/display/text/TextField.h"
 
 #include <fmt/core.h>
@@ -37,6 +38,13 @@ TEST_F(RenderTest, MixedPicturesShareABatchAndKeepTheirOwnPixels) {
 
     host.engine().dropGraphics();
     EXPECT_EQ(colorAt(45, 5), 0x00FF00U);
+}
+
+TEST_F(RenderTest, OnceTheUserAsksToQuitNoPictureIsSentAndNoFrameShown) {
+    stage.add<Image>(solid(10, 255, 0, 0));
+    host.window().quitting = true;
+    EXPECT_NE(colorAt(5, 5), 0xFF0000U) << "the picture waits";
+    EXPECT_FALSE(Renderer::getInstance().refresh(paint(), false));
 }
 
 TEST_F(RenderTest, AFrameIsDrawnOnlyWhenTheScreenWouldChange) {

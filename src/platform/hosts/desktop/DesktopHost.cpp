@@ -55,6 +55,7 @@ void DesktopHost::run(const ProgramFactory& program, Form parameters) {
             std::this_thread::sleep_until(std::max(lastFrame + FRAME_REST, now + SHORTEST_REST));
         }
     }
+    _window.hide();
 }
 
 void DesktopHost::pollServices() {

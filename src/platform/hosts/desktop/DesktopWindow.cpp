@@ -113,6 +113,17 @@ void DesktopWindow::showModal(const std::string& title, const std::string& messa
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), _window.get());
 }
 
+bool DesktopWindow::quitRequested() {
+    // The close button and SIGTERM both reach the queue only through a pump; the events stay there for the loop.
+    SDL_PumpEvents();
+    return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
+}
+
+void DesktopWindow::hide() {
+    SDL_HideWindow(_window.get());
+    SDL_PumpEvents();
+}
+
 void DesktopWindow::openBrowser(const std::string& address, std::function<void()> onFailure) {
     _opener.open(address, std::move(onFailure));
 }

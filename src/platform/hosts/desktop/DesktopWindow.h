@@ -28,6 +28,9 @@ public:
     std::string clipboard() override;
     void setClipboard(std::string_view text) override;
     void showModal(const std::string& title, const std::string& message) override;
+    bool quitRequested() override;
+    /// Takes the window off the screen at once, while the program ends behind it.
+    void hide();
     /// Hands the address to the desktop's opener (Opener.h).
     void openBrowser(const std::string& address, std::function<void()> onFailure) override;
     /// Reaps the openers that have ended, and reports those that failed.

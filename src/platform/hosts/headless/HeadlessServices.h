@@ -145,6 +145,7 @@ public:
     void showModal(const std::string& title, const std::string& message) override {
         modals.emplace_back(title, message);
     }
+    bool quitRequested() override { return quitting; }
     void openBrowser(const std::string& address, std::function<void()> onFailure) override {
         openedAddresses.push_back(address);
         if (!hasBrowser) {
@@ -160,6 +161,7 @@ public:
     std::vector<std::pair<std::string, std::string>> modals;
     std::vector<std::string> openedAddresses;
     bool hasBrowser = true;
+    bool quitting = false;
 };
 
 /// Puts off decoding a large picture until it is drawn, which in most tests is never.
