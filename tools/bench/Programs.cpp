@@ -13,6 +13,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace vuzido::bench {
 
@@ -52,8 +53,15 @@ public:
     }
 
     ~Child() {
+        if (_id != 0) {
+            end();
+        }
+    }
+
+    /// Asks the program to end as a closed window would, and waits until it has.
+    void end() {
         kill(_id, SIGTERM);
-        waitpid(_id, nullptr, 0);
+        waitpid(std::exchange(_id, 0), nullptr, 0);
     }
 
     /// What follows `marker` on the next line that holds it.
@@ -79,21 +87,30 @@ private:
 } // namespace
 
 /// Each launch is a first start, which also founds the server's database. Only a development build says when the
-/// page opens; it does all that a release build does.
-double measureLaunchMs() {
+/// page opens; it does all that a release build does. The game is then asked to quit at once, while it still sends
+/// the atlases of the next screens to the GPU.
+Launches measureLaunches() {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
     }
-    std::vector<double> samples;
+    using Clock = std::chrono::steady_clock;
+    const auto msSince = [](Clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    std::vector<double> launches;
+    std::vector<double> quits;
     for (int launch = 0; launch < LAUNCHES; ++launch) {
         const TemporaryFolder data;
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Clock::now();
         Child game({VUZIDO_BIN_DIR "/vuzido", "--dev", "--data", data.path()});
         game.readAfter(HOME_OPENS);
-        samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        note("launch: {:.0f} ms", samples.back());
+        launches.push_back(msSince(start));
+        const auto quit = Clock::now();
+        game.end();
+        quits.push_back(msSince(quit));
+        note("launch: {:.0f} ms, quit: {:.0f} ms", launches.back(), quits.back());
     }
-    return median(samples);
+    return {.toHomeMs = median(launches), .quitMs = median(quits)};
 }
 
 double measureFirstLoadMegabytes() {

@@ -40,7 +40,9 @@ constexpr Figure FIGURES[] = {
     {"popup_open_ms", "the slowest popup, from its opening to its first frame, without the GL driver", 16, 1,
      measureSlowestPopupMs},
     {"launch_to_home_ms", "a first start on the desktop until home opens, the embedded server included", 600, 0,
-     measureLaunchMs},
+     [] { return once<measureLaunches>().toHomeMs; }},
+    {"quit_ms", "from closing the window as soon as home opens until the program has ended", 300, 0,
+     [] { return once<measureLaunches>().quitMs; }},
     {"web_first_load_mb", "what a browser transfers before home is shown, music aside", 6, 2,
      measureFirstLoadMegabytes},
 };

@@ -4,8 +4,11 @@
 #include "platform/display/Image.h"
 #include "platform/display/Shape.h"
 #include "platform/display/render/Painter.h"
+#include "platform/display/render/Renderer.h"
 #include "platform/display/text/TextField.h"
 #include "platform/runtime/Strings.h"
+
+#include <fmt/core.h>
 
 namespace vuzido {
 namespace {
@@ -36,6 +39,13 @@ TEST_F(RenderTest, MixedPicturesShareABatchAndKeepTheirOwnPixels) {
 
     host.engine().dropGraphics();
     EXPECT_EQ(colorAt(45, 5), 0x00FF00U);
+}
+
+TEST_F(RenderTest, OnceTheUserAsksToQuitNoPictureIsSentAndNoFrameShown) {
+    stage.add<Image>(solid(10, 255, 0, 0));
+    host.window().quitting = true;
+    EXPECT_NE(colorAt(5, 5), 0xFF0000U) << "the picture waits";
+    EXPECT_FALSE(Renderer::getInstance().refresh(paint(), false));
 }
 
 TEST_F(RenderTest, AFrameIsDrawnOnlyWhenTheScreenWouldChange) {
@@ -119,6 +129,45 @@ TEST_F(RenderTest, AnAtlasGivesUntrimmedSizesInUnitsAndRefusesWhatLiesOutsideIts
     for (const char* damaged : {"<atlas><texture", "<html/>", R"(<atlas><texture x="9" width="8" height="4"/></atlas>)",
                                 R"(<atlas><texture width="8" height="4" density="0"/></atlas>)"}) {
         EXPECT_FALSE(cutAtlas(page, damaged)) << damaged;
+    }
+}
+
+TEST_F(RenderTest, AClipPlaysTheTextureOfItsNameAndThoseOfItsNameAndDigitsAlone) {
+    const std::vector<std::string> names{"Spin",          "Spin0000", "Spin0001", "Spin0001b",
+                                         "Spin_glow0000", "Spinner",  "Spi0"};
+    host.http().intercept = [&](const HttpRequest& request) -> std::optional<ScriptedHttp::Reply> {
+        if (request.url != "clips.xml") {
+            return std::nullopt;
+        }
+        std::string description = "<atlas>";
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            description += fmt::format(R"(<texture name="{}" x="{}" y="0" width="2" height="2"/>)", names[i], 2 * i);
+        }
+        return ScriptedHttp::Reply{{.status = 200, .body = description + "</atlas>"}};
+    };
+    const auto atlas = make<AssetManager>();
+    bool loaded = false;
+    atlas->loaded.connect(owner, [&] { loaded = true; });
+    atlas->enqueueAtlas("clips", "site/icon.png", "clips.xml");
+    atlas->loadQueue();
+    for (int step = 0; step < 100 && !loaded; ++step) {
+        host.step();
+    }
+    ASSERT_TRUE(loaded);
+
+    const std::pair<const char*, std::vector<std::string>> cases[]{
+        {"Spin", {"Spin", "Spin0000", "Spin0001"}},
+        {"Spin_glow", {"Spin_glow0000"}},
+        {"Spinner", {"Spinner"}},
+        {"Spi", {"Spi0"}},
+        {"Sp", {}},
+    };
+    for (const auto& [clip, frames] : cases) {
+        std::vector<Texture> expected;
+        for (const std::string& frame : frames) {
+            expected.push_back(atlas->getTexture(frame));
+        }
+        EXPECT_EQ(atlas->getTextures(clip), expected) << clip;
     }
 }
 
