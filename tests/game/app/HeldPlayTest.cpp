@@ -100,6 +100,31 @@ public:
         game.pass(2000);
     }
 
+    /// The member's session ends elsewhere; the game starts again and goes on as a guest, who wins the second level
+    /// and buys an item.
+    void guestPlaysAfterTheSessionEnded() {
+        endSession();
+        restartRefused();
+        win(1, 2);
+        buy();
+    }
+
+    /// Starts the game again on the member's session, which sends what it has kept.
+    void restartConnected() {
+        game.launch();
+        game.waitUntil(User::loggedIn, "the start");
+        game.pass(1000);
+    }
+
+    /// Takes the game's saves from now on: to the server and back with `arrives`, but never answered either way.
+    void loseSaves(bool arrives) {
+        saves = [this, arrives](const HttpRequest& request) {
+            if (arrives)
+                game.backend().answer(request);
+            return ScriptedHttp::Reply{{}, NEVER};
+        };
+    }
+
     /// Another member, Bob, logs in on the device through the form, wins a level and logs out again.
     void anotherMemberPlays() {
         game.backend().ask("logout", {{"sid", game.backend().addMember("bob@example.org", "secret-2", "Bob")}});
@@ -201,10 +226,7 @@ TEST_P(Orderings, TheMembersNextLoginHoldsEveryWinAndGemOfEitherSideOnce) {
 const Story STORIES[] = {
     {"RefusedAtConnectionWhileTheBackOfficeChangedTheGems",
      [](HeldPlay& test) {
-         test.endSession();
-         test.restartRefused();
-         test.win(1, 2);
-         test.buy();
+         test.guestPlaysAfterTheSessionEnded();
          test.backOfficeSetsGems(1000);
          test.logIn();
      },
@@ -228,10 +250,7 @@ const Story STORIES[] = {
      {{{0, 3}, {1, 2}}, 30 + 30 - PRICE, {ITEM}}},
     {"TheLastSaveArrivedButNotItsAnswer",
      [](HeldPlay& test) {
-         test.saves = [&](const HttpRequest& request) {
-             test.game.backend().answer(request);
-             return ScriptedHttp::Reply{{}, NEVER};
-         };
+         test.loseSaves(true);
          test.win(1, 2);
          test.saves = {};
          test.endSession();
@@ -242,7 +261,7 @@ const Story STORIES[] = {
      {{{0, 3}, {1, 2}}, 30 + 30 - PRICE, {ITEM}}},
     {"TheLastSaveWasLost",
      [](HeldPlay& test) {
-         test.saves = [](const HttpRequest&) { return ScriptedHttp::Reply{{}, NEVER}; };
+         test.loseSaves(false);
          test.win(1, 2);
          test.saves = {};
          test.endSession();
@@ -253,20 +272,14 @@ const Story STORIES[] = {
      {{{0, 3}, {1, 2}}, 30 + 30 - PRICE, {ITEM}}},
     {"AnotherMemberLoggedInFirst",
      [](HeldPlay& test) {
-         test.endSession();
-         test.restartRefused();
-         test.win(1, 2);
-         test.buy();
+         test.guestPlaysAfterTheSessionEnded();
          test.anotherMemberPlays();
          test.logIn();
      },
      {{{0, 3}, {1, 2}}, 30 + 30 - PRICE, {ITEM}}},
     {"AnotherDeviceSavedMeanwhile",
      [](HeldPlay& test) {
-         test.endSession();
-         test.restartRefused();
-         test.win(1, 2);
-         test.buy();
+         test.guestPlaysAfterTheSessionEnded();
          test.otherDeviceWins(2, 1);
          test.otherDeviceWins(0, 1);
          test.logIn();
@@ -278,9 +291,7 @@ const Story STORIES[] = {
          test.win(1, 2);
          test.buy();
          EXPECT_EQ(test.game.message(), "");
-         test.game.launch();
-         test.game.waitUntil(User::loggedIn, "the start");
-         test.game.pass(1000);
+         test.restartConnected();
      },
      {{{0, 3}, {1, 2}}, 1000 + 30 - PRICE, {ITEM}}},
     {"TwoDevicesPlayedAtOnce",
@@ -291,9 +302,7 @@ const Story STORIES[] = {
          test.otherDeviceWins(3, 1, 30, other);
          test.buy();
          test.game.backend().ask("logout", {{"sid", other}});
-         test.game.launch();
-         test.game.waitUntil(User::loggedIn, "the start");
-         test.game.pass(1000);
+         test.restartConnected();
      },
      {{{0, 3}, {1, 2}, {2, 3}, {3, 1}}, 30 + 30 + 30 + 30 - PRICE, {ITEM}}},
     {"KilledInsideTheMergeBeforeItsSaveArrived",
@@ -302,12 +311,10 @@ const Story STORIES[] = {
          test.restartRefused();
          test.win(1, 2);
          test.backOfficeSetsGems(1000);
-         test.saves = [](const HttpRequest&) { return ScriptedHttp::Reply{{}, NEVER}; };
+         test.loseSaves(false);
          test.logIn();
          test.saves = {};
-         test.game.launch();
-         test.game.waitUntil(User::loggedIn, "the start");
-         test.game.pass(1000);
+         test.restartConnected();
      },
      {{{0, 3}, {1, 2}}, 1000 + 30, {}}},
     {"KilledInsideTheMergeAfterItsSaveArrived",
@@ -316,15 +323,10 @@ const Story STORIES[] = {
          test.restartRefused();
          test.win(1, 2);
          test.backOfficeSetsGems(1000);
-         test.saves = [&](const HttpRequest& request) {
-             test.game.backend().answer(request);
-             return ScriptedHttp::Reply{{}, NEVER};
-         };
+         test.loseSaves(true);
          test.logIn();
          test.saves = {};
-         test.game.launch();
-         test.game.waitUntil(User::loggedIn, "the start");
-         test.game.pass(1000);
+         test.restartConnected();
      },
      {{{0, 3}, {1, 2}}, 1000 + 30, {}}},
 };
@@ -336,11 +338,8 @@ INSTANTIATE_TEST_SUITE_P(HeldPlay, Orderings, testing::ValuesIn(STORIES),
 /// itself, the other starts afresh, and the member gets their play back.
 TEST_F(HeldPlay, NoNewAccountTakesThePlayHeldForItsMember) {
     win(0, 3);
-    endSession();
-    restartRefused();
+    guestPlaysAfterTheSessionEnded();
     EXPECT_THAT(told, HasSubstr("Your session has ended."));
-    win(1, 2);
-    buy();
 
     // A share link followed from this address makes no account for the device by itself.
     game.backend().visitShareLink(LocalBackend::FOUNDER);
