@@ -27,6 +27,8 @@ constexpr double CAPTION_HEIGHT = 24;
 constexpr double FIELD_HEIGHT = 36;
 constexpr Point SUBMIT_SIZE{150, 38};
 constexpr Rect LOGOUT{SIZE.x - 110, 7, 100, 30};
+constexpr double CONFIRMATION_HEIGHT = 30;
+constexpr Rgb CONFIRMATION_COLOR = 0x17804A;
 
 /// The progression document of a member's profile, if it can be read.
 std::optional<std::string> progressionOf(const Json& member) {
@@ -50,17 +52,21 @@ void Main::_init() {
 }
 
 void Main::_displayFields(std::string_view member, std::string_view progression) {
-    _addForm(member, {{"Gems"}}, "Save", [this] { _onSave(); });
+    const Ref<Sprite> card = _addForm(member, {{"Gems"}}, "Save", [this] { _onSave(); });
     _aFields.at("Gems")->setText(Progression::gems(progression));
+    const Rect below{0, card->y + card->height() + Theme::MARGIN, SIZE.x, CONFIRMATION_HEIGHT};
+    _confirmation =
+        Theme::addLabel(*_container, below, "", Theme::boldFormat(FONT_SIZE, CONFIRMATION_COLOR, HAlign::Center));
 }
 
 void Main::_clearScreen() {
     _aFields.clear();
+    _confirmation = nullptr;
     SpriteUtils::clear(*_container);
 }
 
-void Main::_addForm(std::string_view heading, const std::vector<FormField>& fields, std::string_view action,
-                    const Callback& submit) {
+Ref<Sprite> Main::_addForm(std::string_view heading, const std::vector<FormField>& fields, std::string_view action,
+                           const Callback& submit) {
     const double buttonY = HEADING_HEIGHT + ROW_HEIGHT * static_cast<double>(fields.size()) + Theme::MARGIN;
     const double height = buttonY + SUBMIT_SIZE.y + CARD_PADDING;
     const double innerWidth = CARD_WIDTH - 2 * CARD_PADDING;
@@ -84,6 +90,7 @@ void Main::_addForm(std::string_view heading, const std::vector<FormField>& fiel
         if (key.keyCode == Key::ENTER)
             submit();
     });
+    return card;
 }
 
 void Main::_onLogin() {
@@ -118,6 +125,7 @@ void Main::_parse(const Json& member) {
 
 /// The member may have played since the login, so the count goes into the progression as the server has it now.
 void Main::_onSave() {
+    _confirmation->setText("");
     const std::optional<int> gems = Progression::parseGems(_aFields.at("Gems")->text());
     if (!gems) {
         _popup->show("Gems must be a whole number\nfrom 0 to 2147483647");
@@ -131,17 +139,20 @@ void Main::_onSave() {
             _popup->show("The member's progression could not\nbe read again: nothing was saved");
             return;
         }
-        _save(Progression::withGems(*progression, count));
+        _save(Progression::withGems(*progression, count), Progression::gems(*progression));
     });
     Server::getInstance().getUserData(_sessionID);
 }
 
-void Main::_save(const std::string& progression) {
+void Main::_save(const std::string& progression, const std::string& replaced) {
     const std::string profile = ServerCopy::wrap(progression);
     log("obj XML : {}", profile);
-    _await([this](const Json& answer) {
-        if (!_isRefusal(answer))
-            _popup->show("Saved");
+    _await([this, count = Progression::gems(progression), replaced](const Json& answer) {
+        if (_isRefusal(answer))
+            return;
+        _popup->hide();
+        _confirmation->setText(
+            fmt::format("Saved: {} gems, in place of {}", count, replaced.empty() ? "none" : replaced));
     });
     Server::getInstance().saveData(_sessionID, {{"MembersProfile", profile}, {"ChargeForGame", "0"}});
 }

@@ -24,14 +24,16 @@ private:
     void _init();
     void _displayFields(std::string_view member, std::string_view progression);
     void _clearScreen();
-    void _addForm(std::string_view heading, const std::vector<FormField>& fields, std::string_view action,
-                  const Callback& submit);
+    /// Gives the card that holds the form.
+    Ref<Sprite> _addForm(std::string_view heading, const std::vector<FormField>& fields, std::string_view action,
+                         const Callback& submit);
 
     void _onLogin();
     void _onGetFullData(const Json& member);
     void _parse(const Json& member);
     void _onSave();
-    void _save(const std::string& progression);
+    /// `replaced` is the count that the progression held.
+    void _save(const std::string& progression, const std::string& replaced);
     void _onLogout();
 
     /// Shows the wait for the next request. A failure is shown; `onAnswer` gets any answer object, a refusal too.
@@ -42,6 +44,8 @@ private:
     Ref<Sprite> _container;
     Ref<Popup> _popup;
     std::map<std::string, Ref<TextInput>> _aFields;
+    /// Under the gem form: what the last Save did. It covers nothing, so the field stays at hand for the next count.
+    Ref<TextField> _confirmation;
     std::string _sessionID;
 };
 
