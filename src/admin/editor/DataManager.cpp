@@ -1,6 +1,7 @@
 #include "admin/editor/DataManager.h"
 
 #include "platform/logger/Log.h"
+#include "platform/runtime/Fingerprint.h"
 #include "platform/runtime/Http.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/host/Host.h"
@@ -17,7 +18,11 @@ void DataManager::add(std::string_view text, bool lineFeed) {
         _buffer += '\n';
 }
 
-void DataManager::send(const std::string& filename, bool reset) {
+std::string DataManager::fingerprintOf(std::string_view document) {
+    return fmt::format("{:016x}", fingerprint(document));
+}
+
+void DataManager::send(const std::string& filename, bool reset, const std::string& loaded) {
     if (_blocked) {
         log("data sender blocked");
         return;
@@ -25,6 +30,8 @@ void DataManager::send(const std::string& filename, bool reset) {
     Form form{{"filename", filename}, {"data", std::exchange(_buffer, {})}};
     if (reset)
         form.set("reset", "reset");
+    if (!loaded.empty())
+        form.set("loaded", loaded);
     const Form cacheBreaker{{"alea", fmt::format("{:.0f}", host().device().epochMs())}};
 
     _blocked = true;
@@ -35,7 +42,8 @@ void DataManager::send(const std::string& filename, bool reset) {
                   log("php : {}", response.body);
               else
                   error("{}error sending data", response.securityError ? "security " : "");
-              dispatchEvent(response.ok() ? COMPLETE : FAILED);
+              constexpr int CONFLICT = 409;
+              dispatchEvent(response.ok() ? COMPLETE : response.status == CONFLICT ? CHANGED : FAILED);
           });
 }
 
