@@ -194,6 +194,13 @@ TEST_F(EditorTest, SaveRefusesALevelThatTheGameWouldNotPlayAsDrawnAndNamesWhere)
         EXPECT_TRUE(shows(complaint)) << complaint;
         click("Click to close");
     }
+    // The page tells the focused field its text and caret whenever the caret moves, which takes nothing off it.
+    click("lvl 4");
+    click("Speed");
+    host.engine().replaceText({.text = "100", .anchor = 3, .caret = 3});
+    settle();
+    click("Save");
+    EXPECT_TRUE(shows("The speed \"100\" is longer"));
     EXPECT_TRUE(posts().empty());
     EXPECT_EQ(stored(), levels.write());
 }

@@ -116,11 +116,6 @@ void PanelEditor::setLevelIndex(int index) {
 
 LevelRecord PanelEditor::level() const {
     LevelRecord level = shown();
-    if (level.speed == _fedShown.speed)
-        level.speed = _fed.speed;
-    if (level.downSpeed == _fedShown.downSpeed)
-        level.downSpeed = _fed.downSpeed;
-
     const auto now = level.attributes();
     const auto then = _fedShown.attributes();
     for (std::size_t attribute = 0; attribute < now.size(); ++attribute) {

@@ -22,8 +22,7 @@ public:
     /// From now on the values that are shown stand for another level of the same list.
     void setLevelIndex(int index);
     /// The level as the panel has it now, unchecked and without a layout. Its type is empty while no mode is chosen.
-    /// A value that the designer left as it was shown is the level's own, whole even where its field could not hold it,
-    /// and an attribute that the level lacked and that the designer left alone is still absent.
+    /// An attribute that the level lacked and that the designer left as it was shown is still absent.
     LevelRecord level() const;
 
     /// Lists that many scenes, and makes the first one current.

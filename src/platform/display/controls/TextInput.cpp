@@ -95,7 +95,10 @@ void TextInput::insert(std::string_view text) {
 }
 
 void TextInput::setState(const TextState& state) {
-    const std::u32string before = std::exchange(_characters, acceptable(state.text).substr(0, _options.maxCharacters));
+    // The limit stops typing, but takes nothing off a text that was given longer: the host also reports a mere move of
+    // the caret.
+    const std::u32string before = std::exchange(
+        _characters, acceptable(state.text).substr(0, std::max(_options.maxCharacters, _characters.size())));
     _anchor = std::min(state.anchor, _characters.size());
     moveCaret(state.caret, true);
     if (before != _characters) {
