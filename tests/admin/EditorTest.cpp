@@ -215,12 +215,12 @@ TEST_F(EditorTest, ASaveOfLevelsThatWereSavedElsewhereSinceIsRefusedAndTheEditsS
 
     fill("Speed", "25");
     click("Save");
-    EXPECT_TRUE(shows("saved from elsewhere"));
+    EXPECT_TRUE(shows("saved from another page"));
     EXPECT_EQ(stored(), elsewhere.write() + "\n");
     click("Keep my edits");
     EXPECT_EQ(textOf("Speed"), "25");
     click("Save");
-    EXPECT_TRUE(shows("saved from elsewhere"));
+    EXPECT_TRUE(shows("saved from another page"));
     EXPECT_EQ(stored(), elsewhere.write() + "\n");
 
     click("Load the new levels");

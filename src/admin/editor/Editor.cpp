@@ -196,8 +196,7 @@ void Editor::_leaveLevel(const std::function<void()>& leave, const std::function
 bool Editor::_levelChanged() {
     if (!_grid)
         return false;
-    LevelRecord now = _panel->level();
-    now.data = _grid->layout();
+    const LevelRecord now = _edited();
     std::string cutScenes, shownCutScenes;
     for (const CutSceneVO& cutScene : now.cutScenes)
         cutScenes += cutScene.xml();
@@ -245,8 +244,7 @@ void Editor::_onLevelClick(int index) {
     _panel->feed(level ? *level : LevelRecord(), _currentWorld, _currentLevel);
     _layoutText->setText(level ? level->data : "");
     clickIn();
-    _shownLevel = _panel->level();
-    _shownLevel.data = _grid->layout();
+    _shownLevel = _edited();
 }
 
 /// The panel keeps its values, so that a new level starts out like the one before it. Until a Save gives the new level
@@ -259,8 +257,7 @@ void Editor::_onAddLevel() {
     list.emplace_back();
     _documentChanged = true;
     _loadLevels();
-    _shownLevel = _panel->level();
-    _shownLevel.data = _grid->layout();
+    _shownLevel = _edited();
 }
 
 void Editor::_onAddRow() {
@@ -279,6 +276,12 @@ void Editor::_onRateChanged(std::size_t special, const std::string& rate) {
     }
 }
 
+LevelRecord Editor::_edited() const {
+    LevelRecord level = _panel->level();
+    level.data = _grid->layout();
+    return level;
+}
+
 void Editor::clickIn() {
     _grid->setLayout(_layoutText->text());
 }
@@ -289,8 +292,7 @@ void Editor::clickOut() {
     if (!record)
         return;
 
-    LevelRecord edited = _panel->level();
-    edited.data = _grid->layout();
+    LevelRecord edited = _edited();
     _layoutText->setText(edited.data);
     host().window().setClipboard(edited.data);
     if (const auto fault = LevelCheck::findFault(edited))
@@ -328,6 +330,7 @@ void Editor::_onSent() {
     if (!_lastSaveSent)
         return;
     _documentChanged = false;
+    _watchUnsaved(); // At once: the page may be closed before the next frame.
     _status->setText("Saved");
     _statusTimeout.cancel();
     _statusTimeout = setTimeout(*this, STATUS_MS, [this] { _status->setText(""); });
@@ -338,8 +341,8 @@ void Editor::_onChanged() {
     _lastSaveSent = false;
     _busy->hide();
     _status->setText("");
-    _popup->ask("Nothing was saved: the levels have been saved from elsewhere\nsince this page loaded them. "
-                "Your edits are still here,\nand this level's layout is on the clipboard.",
+    _popup->ask("Nothing was saved: the levels have been saved from another page since this one loaded them.\n\n"
+                "Your edits are still here, and this level's layout is on the clipboard.",
                 {{"Keep my edits", {}}, {"Load the new levels", [this] { _fetch(); }}});
 }
 

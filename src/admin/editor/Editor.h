@@ -36,6 +36,8 @@ private:
     void _onChangeWorld(int world);
     /// Goes on at once when the level shown has no changes; else asks, and goes on only if the designer drops them.
     void _leaveLevel(const std::function<void()>& leave, const std::function<void()>& stay = {});
+    /// The level as the panel and the grid have it now.
+    LevelRecord _edited() const;
     /// Whether the grid or the panel differ from the level as it was shown.
     bool _levelChanged();
     /// Tells the page whether leaving it would lose work.
