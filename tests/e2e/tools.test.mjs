@@ -177,8 +177,8 @@ test("two editors at once keep each other's saves, and unsaved work is asked abo
   await eventually(async () => assert.deepEqual(questions, ["beforeunload"]));
   assert(!second.page.isClosed());
   assert.match(levelOf(await second.save(), 1), /<data>1000100000/);
-  await second.page.close({ runBeforeUnload: true });
-  await eventually(async () => assert(second.page.isClosed()));
+  await second.page.reload(); // A question now would hold it up.
+  await second.log.next(/slotLevel : -1/);
   assert.deepEqual(questions, ["beforeunload"]);
 });
 

@@ -208,7 +208,10 @@ bool Editor::_levelChanged() {
 void Editor::_watchUnsaved() {
     PageBridge* page = host().page();
     const bool unsaved = _documentChanged || _levelChanged();
-    if (page && unsaved != _askingBeforeLeaving)
+    if (unsaved == _askingBeforeLeaving)
+        return;
+    log("unsaved changes : {}", unsaved);
+    if (page)
         page->askBeforeLeaving(unsaved);
     _askingBeforeLeaving = unsaved;
 }
