@@ -37,16 +37,21 @@ TEST_F(BackOfficeTest, ChangesOnlyTheRootGemCountOfEitherStoredForm) {
     EXPECT_EQ(textOf("Gems"), "40");
     fill("Gems", "2147483647");
     click("Save");
-    click("Saved");
-    EXPECT_FALSE(shows("Saved"));
+    EXPECT_TRUE(shows("Saved: 2147483647 gems, in place of 40"));
     EXPECT_EQ(stored(ann),
               ServerCopy::wrap("<player>\n  <tt>\n    <ge>1,</ge>\n  </tt>\n  <ge>2147483647</ge>\n</player>"));
+    // The confirmation covers nothing: the next count goes straight into the field.
+    fill("Gems", "39");
+    click("Save");
+    EXPECT_TRUE(shows("Saved: 39 gems, in place of 2147483647"));
+    EXPECT_THAT(stored(ann), testing::HasSubstr("<ge>39</ge>"));
 
     click("LOGOUT");
     logIn("bob");
     EXPECT_EQ(textOf("Gems"), "");
     fill("Gems", "0");
     click("Save");
+    EXPECT_TRUE(shows("Saved: 0 gems, in place of none"));
     EXPECT_EQ(stored(bob), ServerCopy::wrap("<player>\n  <inventory>3</inventory>\n  <ge>0</ge>\n</player>"));
 }
 
@@ -59,14 +64,12 @@ TEST_F(BackOfficeTest, WritesNothingOverAProgressionThatChangedSinceItWasRead) {
                 Form{{"MembersProfile", ServerCopy::wrap("<player><lv>3,2</lv><ge>45</ge></player>")}});
     fill("Gems", "100");
     click("Save");
-    EXPECT_TRUE(shows("now hold 45 gems. Nothing was saved"));
+    EXPECT_TRUE(shows("now holds 45 gems. Save again"));
     EXPECT_EQ(stored(sid), ServerCopy::wrap("<player><lv>3,2</lv><ge>45</ge></player>"));
-    click("Click to close");
     EXPECT_EQ(textOf("Gems"), "100");
     click("Save");
-    EXPECT_TRUE(shows("Saved"));
+    EXPECT_TRUE(shows("Saved: 100 gems, in place of 45"));
     EXPECT_EQ(stored(sid), ServerCopy::wrap("<player>\n  <lv>3,2</lv>\n  <ge>100</ge>\n</player>"));
-    click("Saved");
 
     const std::string kept = stored(sid);
     backend.ask("savedata", {{"sid", sid}}, Form{{"MembersProfile", ServerCopy::wrap("<player><ge>1</ge></player>")}});
@@ -91,7 +94,6 @@ TEST_F(BackOfficeTest, EndsEverySessionItOpensSoThatTheMembersOwnLasts) {
         fill("Gems", std::to_string(edit));
         click("Save");
         ASSERT_TRUE(shows("Saved")) << edit;
-        click("Saved");
     }
     EXPECT_EQ(stored(game), ServerCopy::wrap("<player>\n  <ge>24</ge>\n</player>"));
     EXPECT_FALSE(backend.profile(game)["error"].truthy());

@@ -6,7 +6,10 @@
 #include "admin/editor/SlotBubble.h"
 #include "platform/display/Image.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Fingerprint.h"
 #include "platform/runtime/Strings.h"
+
+#include <filesystem>
 
 namespace vuzido::admin {
 namespace {
@@ -25,11 +28,17 @@ protected:
     EditorTest() {
         levels.tutorial = {{.speed = "18", .data = board("1X3R")},
                            {.speed = "20", .type = "compressor", .downSpeed = "7.5", .data = board("22", 30)}};
-        levels.worlds = {{.scenes = {{.levels = {{}}}, {.levels = {{}, {.speed = "33"}}}}}};
+        const LevelRecord some{.data = board("1")};
+        levels.worlds = {{.scenes = {{.levels = {some}}, {.levels = {some, {.speed = "33", .data = board("1")}}}}}};
         host.http().intercept = [this](const HttpRequest& request) -> std::optional<ScriptedHttp::Reply> {
             if (request.form)
                 return scriptReply;
-            return contains(request.url, "levels.xml") ? std::optional(documentReply) : std::nullopt;
+            if (!contains(request.url, "levels.xml"))
+                return std::nullopt;
+            // The server holds what it serves, as the file script's own checks expect.
+            if (documentReply.response.ok())
+                replaceFile(levelsFile().string(), documentReply.response.body);
+            return documentReply;
         };
     }
 
@@ -48,11 +57,14 @@ protected:
         return all;
     }
 
+    std::filesystem::path levelsFile() const { return backend.folder() / "levels.xml"; }
+    std::string stored() const { return readFile(levelsFile()).value(); }
+
     /// Presses Save, and reads what the server then holds.
     LevelsDocument save() {
         click("Save");
         EXPECT_FALSE(shows("Nothing was saved"));
-        return LevelsDocument::read(readFile(backend.folder() / "levels.xml").value()).value();
+        return LevelsDocument::read(stored()).value();
     }
 
     LevelsDocument levels;
@@ -128,7 +140,7 @@ TEST_F(EditorTest, ATypedLayoutIsSavedInWholeRows) {
     const std::pair<std::string, std::string> cases[] = {
         {"7", board("7", 20)},
         {std::string(205, '2'), board(std::string(205, '2'), 21)},
-        {" 1é2\n<45678", board("01020<45678", 2)},
+        {" 1é2\nX45678", board("01020X45678", 2)},
     };
     for (const auto& [typed, saved] : cases) {
         fill("Layout", typed);
@@ -153,11 +165,140 @@ TEST_F(EditorTest, SaveRefusesValuesThatTheGameCannotPlayAndSaysWhich) {
         click("Save");
         EXPECT_TRUE(shows(complaint)) << complaint;
         click("Click to close");
+        click("lvl 1");
+        click("Drop the changes");
     }
     EXPECT_TRUE(posts().empty());
 
     click("lvl 1");
     EXPECT_EQ(save().write(), levels.write());
+}
+
+TEST_F(EditorTest, SaveRefusesALevelThatTheGameWouldNotPlayAsDrawnAndNamesWhere) {
+    levels.tutorial = {{.data = board("")},
+                       {.data = board("8888")},
+                       {.data = board("123456780012Z")},
+                       {.speed = "100", .data = board("1")},
+                       {.type = "compressor", .downSpeed = "12345", .data = board("1")}};
+    open();
+    const std::pair<const char*, const char*> cases[] = {
+        {"lvl 1", "Level 1 of the Tutorial Zone: The layout holds no bubble"},
+        {"lvl 2", "Level 2 of the Tutorial Zone: The layout holds no bubble"},
+        {"lvl 3",
+         "Level 3 of the Tutorial Zone: The cell in row 2, column 3 holds \"Z\", which is no code of the game"},
+        {"lvl 4", "The speed \"100\" is longer than its field's 2 characters"},
+        {"lvl 5", "descent speed \"12345\" is longer than its field's 4 characters"},
+    };
+    for (const auto& [level, complaint] : cases) {
+        click(level);
+        click("Save");
+        EXPECT_TRUE(shows(complaint)) << complaint;
+        click("Click to close");
+    }
+    // The page tells the focused field its text and caret whenever the caret moves, which takes nothing off it.
+    click("lvl 4");
+    click("Speed");
+    host.engine().replaceText({.text = "100", .anchor = 3, .caret = 3});
+    settle();
+    click("Save");
+    EXPECT_TRUE(shows("The speed \"100\" is longer"));
+    EXPECT_TRUE(posts().empty());
+    EXPECT_EQ(stored(), levels.write());
+}
+
+TEST_F(EditorTest, ASaveOfLevelsThatWereSavedElsewhereSinceIsRefusedAndTheEditsStay) {
+    open();
+    // Another page saves another level meanwhile.
+    LevelsDocument elsewhere = levels;
+    elsewhere.tutorial[1].speed = "44";
+    documentReply = {{200, elsewhere.write() + "\n"}};
+    replaceFile(levelsFile().string(), documentReply.response.body);
+
+    fill("Speed", "25");
+    click("Save");
+    EXPECT_TRUE(shows("saved from another page"));
+    EXPECT_EQ(stored(), elsewhere.write() + "\n");
+    click("Keep my edits");
+    EXPECT_EQ(textOf("Speed"), "25");
+    click("Save");
+    EXPECT_TRUE(shows("saved from another page"));
+    EXPECT_EQ(stored(), elsewhere.write() + "\n");
+
+    click("Load the new levels");
+    click("lvl 2");
+    EXPECT_EQ(textOf("Speed"), "44");
+    click("lvl 1");
+    fill("Speed", "25");
+    elsewhere.tutorial[0].speed = "25";
+    EXPECT_EQ(save().write(), elsewhere.write());
+    fill("Speed", "26");
+    elsewhere.tutorial[0].speed = "26";
+    EXPECT_EQ(save().write(), elsewhere.write());
+}
+
+TEST_F(EditorTest, LeavingALevelOrThePageWithUnsavedChangesAsksFirst) {
+    open();
+    const auto asksBeforeLeaving = [this] { return host.page()->asksBeforeLeaving; };
+    EXPECT_FALSE(asksBeforeLeaving());
+    click("Moon");
+    host.tap(cell(11, 4));
+    settle();
+    EXPECT_TRUE(asksBeforeLeaving());
+
+    click("lvl 2");
+    EXPECT_TRUE(shows("Level 1 of the Tutorial Zone has changes that are not saved"));
+    click("Keep editing");
+    choose("World", "aquafalls");
+    click("Keep editing");
+    EXPECT_TRUE(shows("Tutorial Zone"));
+    EXPECT_TRUE(shows("Level 1"));
+    const std::string painted = save().tutorial[0].data;
+    EXPECT_EQ(painted.substr(110, 10), "0000500000");
+    settle();
+    EXPECT_FALSE(asksBeforeLeaving());
+
+    fill("star 1", "5");
+    choose("World", "aquafalls");
+    click("Drop the changes");
+    EXPECT_TRUE(shows("Scene 1"));
+    fill("Layout", "1");
+    click("lvl+");
+    click("Drop the changes");
+    settle();
+    EXPECT_TRUE(asksBeforeLeaving()); // The new level is not saved yet.
+    host.tap(cell(19, 5));
+    save();
+    settle();
+    EXPECT_FALSE(asksBeforeLeaving());
+    EXPECT_EQ(LevelsDocument::read(stored())->tutorial[0].threshold1, "0");
+}
+
+TEST_F(EditorTest, AttributesThatALevelLacksStayAbsentUntilTheyAreGiven) {
+    levels.tutorial.assign(8, {.data = board("1")});
+    std::string document = levels.write();
+    const char* attributes[] = {"speed", "type", "downSpeed", "star1", "star2", "star3", "special"};
+    std::size_t level = document.find("<level ");
+    for (const char* attribute : attributes) {
+        level = document.find("<level ", level + 1);
+        const std::size_t start = document.find(fmt::format(" {}=", attribute), level);
+        document.erase(start, document.find('"', document.find('"', start) + 1) - start + 1);
+    }
+    documentReply = {{200, document}};
+    launch<Editor>();
+
+    click("Save");
+    EXPECT_EQ(stored(), document + "\n");
+    // Those that the panel shows as they are.
+    for (const char* untouched : {"lvl 4", "lvl 5", "lvl 6", "lvl 7", "lvl 8"}) {
+        click(untouched);
+        click("Save");
+        EXPECT_FALSE(shows("Nothing was saved")) << untouched;
+        EXPECT_EQ(stored(), document + "\n") << untouched;
+    }
+    click("lvl 5");
+    fill("star 1", "3");
+    EXPECT_EQ(save().tutorial[4].threshold1, "3");
+    EXPECT_THAT(stored(), testing::HasSubstr(R"(<level id="4" speed="10" type="cleaner" downSpeed="10" star1="3")"));
 }
 
 TEST_F(EditorTest, ALevelOfAnUnknownModeIsSavedOnlyOnceOneIsChosen) {
@@ -191,13 +332,10 @@ TEST_F(EditorTest, TheDescentIsOfferedForACompressorAndKeptThroughACleaner) {
 TEST_F(EditorTest, AHiddenOrMissingDescentIsNeitherCheckedNorChanged) {
     levels.tutorial[0].downSpeed = " fast "; // by hand, in a cleaner
     levels.tutorial[0].data = board("1234");
-    levels.tutorial[1].downSpeed = "";
+    levels.tutorial[1].absent = {"downSpeed"};
     const std::string written = levels.write();
-    std::string document = written;
-    document.erase(document.find(R"( downSpeed="")"), 13);
-    documentReply = {{200, document}};
+    documentReply = {{200, written}};
     launch<Editor>();
-    const auto stored = [this] { return readFile(backend.folder() / "levels.xml").value(); };
 
     click("Save");
     EXPECT_FALSE(shows("Nothing was saved"));
@@ -222,6 +360,8 @@ TEST_F(EditorTest, ARateStandsAtOnceButANewLevelHasItsOwn) {
     fill("Rate", "7");
     click("lvl+");
     fill("Rate", "9");
+    click("Heart");
+    host.tap(cell(29, 5));
 
     const auto saved = save().tutorial;
     ASSERT_EQ(saved.size(), 3u);
@@ -229,7 +369,9 @@ TEST_F(EditorTest, ARateStandsAtOnceButANewLevelHasItsOwn) {
     EXPECT_THAT(saved[1].specialRates, ElementsAre("7", "0", "0", "0"));
     EXPECT_THAT(saved[2].specialRates, ElementsAre("9", "0", "0", "0"));
     EXPECT_EQ(saved[2].downSpeed, "7.5");
-    EXPECT_EQ(saved[2].data, board("", 30));
+    std::string painted = board("", 30);
+    painted[295] = '1';
+    EXPECT_EQ(saved[2].data, painted);
 }
 
 TEST_F(EditorTest, CutScenesAreCreatedForEveryCharacterAndGrowByLines) {
@@ -262,6 +404,8 @@ TEST_F(EditorTest, TheListsLeadToALevelAndItsLink) {
     EXPECT_TRUE(shows("Level 2"));
     EXPECT_FALSE(shows("Level 3"));
     click("Play this Level");
+    click("Heart");
+    host.tap(cell(11, 5));
     save();
     EXPECT_TRUE(shows("Level 3"));
     click("Play this Level");
@@ -278,7 +422,10 @@ TEST_F(EditorTest, TheListsLeadToALevelAndItsLink) {
     EXPECT_EQ(posts().size(), sent);
 
     click("lvl+");
-    EXPECT_EQ(save().temporary.at(0).data, board("", 20));
+    host.tap(cell(19, 5));
+    std::string painted = board("", 20);
+    painted[195] = '1';
+    EXPECT_EQ(save().temporary.at(0).data, painted);
 }
 
 TEST_F(EditorTest, AFailedOrRefusedSendIsReportedAndTheEditsStay) {
@@ -308,9 +455,12 @@ TEST_F(EditorTest, ASaveDuringASendIsRefusedAndEachSendCarriesOneDocument) {
     EXPECT_FALSE(shows("Saved"));
 
     click("Save");
+    const std::string first = levels.write() + "\n";
     levels.tutorial[0].speed = "25";
     ASSERT_EQ(posts().size(), 2u);
-    EXPECT_EQ(posts()[1].form, (Form{{"filename", "../xml/levels.xml"}, {"data", levels.write() + "\n"}}));
+    EXPECT_EQ(
+        posts()[1].form,
+        (Form{{"filename", "../xml/levels.xml"}, {"data", levels.write() + "\n"}, {"loaded", fingerprintText(first)}}));
 }
 
 TEST_F(EditorTest, ADocumentThatCannotBeLoadedOrReadIsReported) {

@@ -4,7 +4,7 @@ import fs from "node:fs";
 import { test } from "node:test";
 import { heartsInRow, INVENTORY, showsInventory } from "./harness/board.mjs";
 import { connectTo, eventually, grant, keepPicture, openPage, signedIn, startServer } from "./harness/index.mjs";
-import { decodePng } from "./harness/pictures.mjs";
+import { decodePng, pixelAt } from "./harness/pictures.mjs";
 import { STAGE } from "./harness/programs.mjs";
 
 const LAPTOP = { width: 1366, height: 768 };
@@ -35,8 +35,8 @@ const nextFrames = (page) =>
     for (let frame = 0; frame < 4; frame++) await new Promise(requestAnimationFrame);
   });
 
-async function openTool(t, address, stage) {
-  const tool = await openPage(t, `${address}?dev=true`, { viewport: LAPTOP, stage });
+async function openTool(t, address, stage, options = {}) {
+  const tool = await openPage(t, `${address}?dev=true`, { viewport: LAPTOP, stage, ...options });
   await tool.page.locator("[role=status]").waitFor({ state: "detached" });
   async function click(place) {
     await tool.tap(...place);
@@ -51,8 +51,8 @@ async function openTool(t, address, stage) {
   return { ...tool, click, fill };
 }
 
-async function openEditor(t, server) {
-  const editor = await openTool(t, `${server.address}editor.html`, EDITOR.stage);
+async function openEditor(t, server, options) {
+  const editor = await openTool(t, `${server.address}editor.html`, EDITOR.stage, options);
   await editor.log.next(/slotLevel : -1/);
   async function openLevel(world, index) {
     for (const place of [EDITOR.worlds, EDITOR.world(world), EDITOR.level(index)]) await editor.click(place);
@@ -62,14 +62,31 @@ async function openEditor(t, server) {
     await editor.log.next(/php : Saved/);
     return fs.readFileSync(server.levels, "utf8");
   }
-  return { ...editor, openLevel, save };
+  // The middle of the question box's button of that colour, on the stage.
+  async function button(color) {
+    const picture = await editor.picture();
+    const scale = picture.width / EDITOR.stage.width;
+    const found = [];
+    for (let y = Math.round(240 * scale); y < 480 * scale; y += 2)
+      for (let x = Math.round(400 * scale); x < 880 * scale; x += 2) {
+        const pixel = pixelAt(picture, x, y);
+        const near = [16, 8, 0].every((shift) => Math.abs(((pixel >> shift) & 255) - ((color >> shift) & 255)) < 12);
+        if (near) found.push([x / scale, y / scale]);
+      }
+    assert(found.length > 0, "no such button");
+    const middle = (axis) => found.reduce((sum, place) => sum + place[axis], 0) / found.length;
+    return [middle(0), middle(1)];
+  }
+  return { ...editor, openLevel, save, button };
 }
+
+const FIRST_CHOICE = 0x006aec;
+const SECOND_CHOICE = 0xe86400;
 
 test("saving an untouched level leaves the shipped document as it was", async (t) => {
   const server = await startServer(t);
   const shipped = fs.readFileSync(server.levels, "utf8");
   const editor = await openEditor(t, server);
-  fs.writeFileSync(server.levels, "<data/>"); // So that only a save can bring it back.
 
   assert((await editor.save()) === shipped);
   await editor.openLevel(0, 0); // It has cut scenes.
@@ -119,6 +136,52 @@ test("a level is painted, given values and a cut scene, saved, and played throug
   });
 });
 
+test("two editors at once keep each other's saves, and unsaved work is asked about before it is dropped", async (t) => {
+  const server = await startServer(t);
+  const first = await openEditor(t, server);
+  const second = await openEditor(t, server, { refusals: [409] });
+  const levelOf = (document, index) =>
+    document.match(new RegExp(`<world id="${MOUNTAIN}">.*?</world>`))[0].match(/<level .*?<\/level>/g)[index];
+
+  await first.openLevel(MOUNTAIN, 0);
+  await first.fill(EDITOR.speed, "25");
+  assert.match(levelOf(await first.save(), 0), /speed="25"/);
+
+  await second.openLevel(MOUNTAIN, 1);
+  await second.fill(EDITOR.star1, "7");
+  await second.click(EDITOR.save);
+  await second.log.next(/error sending data/);
+  await nextFrames(second.page);
+  keepPicture("editor-saved-elsewhere", await second.picture());
+  assert.match(levelOf(fs.readFileSync(server.levels, "utf8"), 0), /speed="25"/);
+  assert.doesNotMatch(levelOf(fs.readFileSync(server.levels, "utf8"), 1), /star1="7"/);
+
+  await second.click(await second.button(SECOND_CHOICE)); // Load the new levels
+  await second.log.next(/slotLevel : -1/);
+  await second.openLevel(MOUNTAIN, 1);
+  await second.fill(EDITOR.star1, "7");
+  const both = await second.save();
+  assert.match(levelOf(both, 0), /speed="25"/);
+  assert.match(levelOf(both, 1), /star1="7"/);
+
+  // Painting, then another level: the editor asks, and the painting stays unless it is dropped.
+  await second.fill(EDITOR.layout, "1" + "0".repeat(119));
+  await second.click(EDITOR.heart);
+  await second.tap(...EDITOR.cell(4));
+  await second.click(EDITOR.level(0));
+  keepPicture("editor-unsaved-level", await second.picture());
+  await second.click(await second.button(FIRST_CHOICE)); // Keep editing
+  const questions = [];
+  second.page.on("dialog", (dialog) => questions.push(dialog.type()) && dialog.dismiss());
+  await second.page.close({ runBeforeUnload: true });
+  await eventually(async () => assert.deepEqual(questions, ["beforeunload"]));
+  assert(!second.page.isClosed());
+  assert.match(levelOf(await second.save(), 1), /<data>1000100000/);
+  await second.page.reload(); // A question now would hold it up.
+  await second.log.next(/slotLevel : -1/);
+  assert.deepEqual(questions, ["beforeunload"]);
+});
+
 test("an operator changes a member's gems, and the game has them with all else, a level won meanwhile too", async (t) => {
   const server = await startServer(t);
   const network = await connectTo(server);
@@ -152,10 +215,17 @@ test("an operator changes a member's gems, and the game has them with all else, 
   await nextFrames(office.page);
   keepPicture("back-office-changed", await office.picture());
   assert.doesNotMatch(await stored(), /<ge>4321<\/ge>/);
-  await eventually(async () => {
-    await office.click(BACK_OFFICE.save);
-    assert.match(await stored(), /<ge>4321<\/ge>/);
-  });
+  await office.click(BACK_OFFICE.save);
+  await eventually(async () => assert.match(await stored(), /<ge>4321<\/ge>/));
+  await nextFrames(office.page);
+  keepPicture("back-office-saved", await office.picture());
+  // The confirmation covers nothing: a count typed at once is the next one saved.
+  await office.fill(BACK_OFFICE.gems, "4322");
+  await office.click(BACK_OFFICE.save);
+  await eventually(async () => assert.match(await stored(), /<ge>4322<\/ge>/));
+  await office.fill(BACK_OFFICE.gems, "4321");
+  await office.click(BACK_OFFICE.save);
+  await eventually(async () => assert.match(await stored(), /<ge>4321<\/ge>/));
   await office.close();
 
   // Announcing a prize makes the game save, and so tell all that it has read.

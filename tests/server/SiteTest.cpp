@@ -1,4 +1,5 @@
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Fingerprint.h"
 #include "platform/runtime/Strings.h"
 #include "support/LocalBackend.h"
 
@@ -17,10 +18,15 @@ namespace {
 
 class Site : public testing::Test {
 protected:
-    static Request levelsSave(const std::string& data, const std::string& name = "../xml/levels.xml") {
+    static Request levelsSave(const std::string& data, const std::string& name = "../xml/levels.xml",
+                              const std::string& loaded = "") {
+        Form form{{"filename", name}, {"data", data}};
+        if (!loaded.empty()) {
+            form.set("loaded", loaded);
+        }
         return {.method = "POST",
                 .target = "/php/file_manager.php?alea=1",
-                .body = Form{{"filename", name}, {"data", data}}.encode(),
+                .body = form.encode(),
                 .host = "localhost:8080",
                 .origin = "http://localhost:8080",
                 .client = "editor"};
@@ -74,6 +80,24 @@ TEST_F(Site, NoAnswerShowsInAFrameElsewhereAndNoDataRunsAsAPage) {
                 << request.target << ' ' << static_cast<int>(sent.status);
         }
     }
+}
+
+TEST_F(Site, TheFileScriptRefusesASaveOfADocumentThatHasChangedSinceItWasLoaded) {
+    const Response first =
+        backend.handle(levelsSave("<data>A</data>\n", "../xml/levels.xml", fingerprintText("<data>old</data>")));
+    EXPECT_EQ(first.status, Status::Ok);
+    // Loaded beside the first, saved after it.
+    const Response second =
+        backend.handle(levelsSave("<data>B</data>\n", "../xml/levels.xml", fingerprintText("<data>old</data>")));
+    EXPECT_EQ(second.status, Status::Conflict);
+    EXPECT_EQ(second.body, "The levels have changed since they were loaded\n");
+    EXPECT_EQ(readFile(levels), "<data>A</data>\n");
+    EXPECT_EQ(readFile(network.folder() / "data/levels.previous.xml"), "<data>old</data>");
+
+    EXPECT_EQ(
+        backend.handle(levelsSave("<data>B</data>\n", "../xml/levels.xml", fingerprintText("<data>A</data>\n"))).status,
+        Status::Ok);
+    EXPECT_EQ(readFile(levels), "<data>B</data>\n");
 }
 
 TEST_F(Site, TheFileScriptRefusesEverythingElse) {

@@ -5,8 +5,20 @@ export class Page {
   // A page may not read the clipboard at will: this is what was last copied or pasted here.
   clipboard = "";
 
+  // Whether the program holds work that leaving the page would lose.
+  #askBeforeLeaving = false;
+
   constructor() {
     document.addEventListener("paste", (event) => (this.clipboard = event.clipboardData.getData("text")));
+    window.addEventListener("beforeunload", (event) => {
+      if (!this.#askBeforeLeaving) return;
+      event.preventDefault();
+      event.returnValue = ""; // for browsers that ask only then
+    });
+  }
+
+  askBeforeLeaving(ask) {
+    this.#askBeforeLeaving = ask;
   }
 
   copy(text) {

@@ -29,6 +29,9 @@ constexpr double CAPTION_HEIGHT = 24;
 constexpr double FIELD_HEIGHT = 36;
 constexpr Point SUBMIT_SIZE{150, 38};
 constexpr Rect LOGOUT{SIZE.x - 110, 7, 100, 30};
+constexpr double CONFIRMATION_HEIGHT = 52;
+constexpr Rgb CONFIRMATION_COLOR = 0x17804A;
+constexpr Rgb WARNING_COLOR = 0xB3261E;
 
 /// The progression document of a member's profile, if it can be read.
 std::optional<std::string> progressionOf(const Json& member) {
@@ -59,17 +62,21 @@ void Main::_init() {
 }
 
 void Main::_displayFields(std::string_view member, std::string_view progression) {
-    _addForm(member, {{"Gems"}}, "Save", [this] { _onSave(); });
+    const Ref<Sprite> card = _addForm(member, {{"Gems"}}, "Save", [this] { _onSave(); });
     _aFields.at("Gems")->setText(Progression::gems(progression));
+    const Rect below{0, card->y + card->height() + Theme::MARGIN, SIZE.x, CONFIRMATION_HEIGHT};
+    _confirmation =
+        Theme::addLabel(*_container, below, "", Theme::boldFormat(FONT_SIZE, CONFIRMATION_COLOR, HAlign::Center));
 }
 
 void Main::_clearScreen() {
     _aFields.clear();
+    _confirmation = nullptr;
     SpriteUtils::clear(*_container);
 }
 
-void Main::_addForm(std::string_view heading, const std::vector<FormField>& fields, std::string_view action,
-                    const Callback& submit) {
+Ref<Sprite> Main::_addForm(std::string_view heading, const std::vector<FormField>& fields, std::string_view action,
+                           const Callback& submit) {
     const double buttonY = HEADING_HEIGHT + ROW_HEIGHT * static_cast<double>(fields.size()) + Theme::MARGIN;
     const double height = buttonY + SUBMIT_SIZE.y + CARD_PADDING;
     const double innerWidth = CARD_WIDTH - 2 * CARD_PADDING;
@@ -93,6 +100,7 @@ void Main::_addForm(std::string_view heading, const std::vector<FormField>& fiel
         if (key.keyCode == Key::ENTER)
             submit();
     });
+    return card;
 }
 
 void Main::_onLogin() {
@@ -140,6 +148,7 @@ void Main::_parse(const Json& member) {
 /// The count goes into the progression as the page read it, on the condition that the server still holds that copy:
 /// if the member has played since, the operator sees the count now stored, and saves again.
 void Main::_onSave() {
+    _confirmation->setText("");
     const std::optional<int> gems = Progression::parseGems(_aFields.at("Gems")->text());
     if (!gems) {
         _popup->show("Gems must be a whole number\nfrom 0 to 2147483647");
@@ -149,15 +158,19 @@ void Main::_onSave() {
 }
 
 void Main::_save(int count) {
-    const std::string profile = ServerCopy::wrap(Progression::withGems(*ServerCopy::unwrap(_read), count));
+    const std::string progression = *ServerCopy::unwrap(_read);
+    const std::string profile = ServerCopy::wrap(Progression::withGems(progression, count));
     log("obj XML : {}", profile);
-    _await([this, profile](const Json& answer) {
+    _await([this, profile, count, replaced = Progression::gems(progression)](const Json& answer) {
         if (answer["ProfileChanged"].truthy())
             return _reread();
-        if (!_isRefusal(answer)) {
-            _read = profile;
-            _endSession([this] { _popup->show("Saved"); });
-        }
+        if (_isRefusal(answer))
+            return;
+        _read = profile;
+        _endSession([this, count, replaced] {
+            _tell(fmt::format("Saved: {} gems, in place of {}", count, replaced.empty() ? "none" : replaced),
+                  CONFIRMATION_COLOR);
+        });
     });
     Server::getInstance().saveData(
         _sessionID, {{"MembersProfile", profile}, {"ChargeForGame", "0"}, {"Replaces", fingerprintText(_read)}});
@@ -176,9 +189,11 @@ void Main::_reread() {
         _read = member["MembersProfile"].text();
         const std::string now = Progression::gems(*progression);
         _endSession([this, now] {
-            _popup->show(fmt::format("The member has played since: they\nnow hold {} gems. Nothing was saved:\n"
-                                     "Save again to store your count",
-                                     now.empty() ? "0" : now));
+            _tell(
+                fmt::format(
+                    "Nothing was saved: the member has played since,\nand now holds {} gems. Save again to store yours",
+                    now.empty() ? "none" : now),
+                WARNING_COLOR);
         });
     });
     Server::getInstance().getUserData(_sessionID);
@@ -193,6 +208,11 @@ void Main::_endSession(const Callback& then) {
         then();
     });
     Server::getInstance().logout(_sessionID);
+}
+
+void Main::_tell(std::string_view what, Rgb color) {
+    _confirmation->restyle().color = color;
+    _confirmation->setText(what);
 }
 
 void Main::_onLogout() {

@@ -24,8 +24,9 @@ private:
     void _init();
     void _displayFields(std::string_view member, std::string_view progression);
     void _clearScreen();
-    void _addForm(std::string_view heading, const std::vector<FormField>& fields, std::string_view action,
-                  const Callback& submit);
+    /// Gives the card that holds the form.
+    Ref<Sprite> _addForm(std::string_view heading, const std::vector<FormField>& fields, std::string_view action,
+                         const Callback& submit);
 
     void _onLogin();
     void _onGetFullData(const Json& member);
@@ -36,6 +37,8 @@ private:
     void _save(int count);
     void _reread();
     void _endSession(const Callback& then);
+    /// Says what the last Save did, under the form, where it covers nothing.
+    void _tell(std::string_view what, Rgb color);
     void _onLogout();
 
     /// Shows the wait for the next request. A failure is shown; `onAnswer` gets any answer object, a refusal too.
@@ -46,6 +49,8 @@ private:
     Ref<Sprite> _container;
     Ref<Popup> _popup;
     std::map<std::string, Ref<TextInput>> _aFields;
+    /// Under the gem form: what the last Save did. It covers nothing, so the field stays at hand for the next count.
+    Ref<TextField> _confirmation;
     std::string _sessionID;
     /// Kept in memory for the page's life, so that each Save can open a session of its own.
     std::string _login;

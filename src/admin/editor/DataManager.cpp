@@ -17,7 +17,7 @@ void DataManager::add(std::string_view text, bool lineFeed) {
         _buffer += '\n';
 }
 
-void DataManager::send(const std::string& filename, bool reset) {
+void DataManager::send(const std::string& filename, bool reset, const std::string& loaded) {
     if (_blocked) {
         log("data sender blocked");
         return;
@@ -25,6 +25,8 @@ void DataManager::send(const std::string& filename, bool reset) {
     Form form{{"filename", filename}, {"data", std::exchange(_buffer, {})}};
     if (reset)
         form.set("reset", "reset");
+    if (!loaded.empty())
+        form.set("loaded", loaded);
     const Form cacheBreaker{{"alea", fmt::format("{:.0f}", host().device().epochMs())}};
 
     const HttpRequest request{
@@ -36,7 +38,8 @@ void DataManager::send(const std::string& filename, bool reset) {
             log("php : {}", response.body);
         else
             error("{}error sending data", response.securityError ? "security " : "");
-        dispatchEvent(response.ok() ? COMPLETE : FAILED);
+        constexpr int CONFLICT = 409;
+        dispatchEvent(response.ok() ? COMPLETE : response.status == CONFLICT ? CHANGED : FAILED);
     });
 }
 

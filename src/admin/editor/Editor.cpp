@@ -10,9 +10,11 @@
 #include "game/data/Config.h"
 #include "platform/logger/Log.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Fingerprint.h"
 #include "platform/runtime/Http.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/host/Host.h"
+#include "platform/runtime/host/PageBridge.h"
 
 namespace vuzido::admin {
 
@@ -78,8 +80,13 @@ void Editor::start() {
     files.addEventListener(DataManager::COMPLETE, *this, [this] { _onSent(); });
     files.addEventListener(DataManager::FAILED, *this,
                            [this] { _reportUnsaved("The server refused the levels, or could not be reached."); });
+    files.addEventListener(DataManager::CHANGED, *this, [this] { _onChanged(); });
+    everyFrame(*this, [this] { _watchUnsaved(); });
+    _fetch();
+}
 
-    fetch(*this, {.url = fmt::format("{}?{}", addresses.document, randomSource().integer(0, 1001))},
+void Editor::_fetch() {
+    fetch(*this, {.url = fmt::format("{}?{}", EditorAddresses::current().document, randomSource().integer(0, 1001))},
           [this](const HttpResponse& response) { _onDocument(response); });
 }
 
@@ -96,6 +103,10 @@ void Editor::_onDocument(const HttpResponse& response) {
         return giveUp("levels", "The file is no levels document.");
 
     _document = std::move(*document);
+    _loaded = fingerprintText(response.body);
+    _documentChanged = false;
+    if (_grid)
+        return _reload();
     EmbedEditor::load(
         *this, [this] { _buildScreen(); }, [giveUp](const std::string& path) { giveUp("bubbles", path); });
 }
@@ -107,12 +118,14 @@ void Editor::_buildScreen() {
     // The panel covers this, but for a world without scenes.
     Theme::addLabel(*_screen, CUT_SCENES, "This world has no scenes.", Theme::format(16, Theme::MUTED, HAlign::Center));
     _panel = _screen->add<PanelEditor>(VALUES, CUT_SCENES);
-    _panel->addEventListener(PanelEditor::CHANGE_SCENE, *this, [this] { _openList(); });
+    _panel->addEventListener(PanelEditor::CHANGE_SCENE, *this, [this] {
+        _leaveLevel([this] { _openList(); }, [this] { _panel->setCurrentScene(_currentScene); });
+    });
     _panel->rateChanged.connect(*this, [this](auto special, const auto& rate) { _onRateChanged(special, rate); });
 
     _levels = _screen->add<LevelList>(LEVELS);
-    _levels->levelClicked.connect(*this, [this](int index) { _onLevelClick(index); });
-    _levels->addClicked.connect(*this, [this] { _onAddLevel(); });
+    _levels->levelClicked.connect(*this, [this](int index) { _leaveLevel([this, index] { _onLevelClick(index); }); });
+    _levels->addClicked.connect(*this, [this] { _leaveLevel([this] { _onAddLevel(); }); });
 
     _addLayoutBar();
     _openList();
@@ -127,10 +140,13 @@ void Editor::_addToolbox() {
         SpriteUtils::onClick(swatch, *this, [this, &swatch] { _grid->setBrush(EmbedEditor::PALETTE[swatch.color]); });
     }
 
-    ComboBox& worlds = *Fields::addList(*card, WORLD_LIST);
-    worlds.name = "World";
-    worlds.setItems(worldItems());
-    worlds.addEventListener(Event::CHANGE, *this, [this, &worlds] { _onChangeWorld(worlds.selectedValue()); });
+    _worldList = Fields::addList(*card, WORLD_LIST);
+    _worldList->name = "World";
+    _worldList->setItems(worldItems());
+    _worldList->addEventListener(Event::CHANGE, *this, [this] {
+        const int world = _worldList->selectedValue();
+        _leaveLevel([this, world] { _onChangeWorld(world); }, [this] { _worldList->setSelectedValue(_currentWorld); });
+    });
 
     const auto addRow = card->addChild(EditorUtils::createButton("add row", ADD_ROW.width));
     addRow->setPosition(ADD_ROW.topLeft());
@@ -155,7 +171,7 @@ std::vector<LevelRecord>* Editor::_currentList() {
     if (_currentWorld == TEMPORARY)
         return &_document.temporary;
     WorldRecord* world = itemAt(_document.worlds, _currentWorld);
-    SceneRecord* scene = world ? itemAt(world->scenes, _panel->currentScene()) : nullptr;
+    SceneRecord* scene = world ? itemAt(world->scenes, _currentScene) : nullptr;
     return scene ? &scene->levels : nullptr;
 }
 
@@ -171,7 +187,47 @@ void Editor::_onChangeWorld(int world) {
     _openList();
 }
 
+void Editor::_leaveLevel(const std::function<void()>& leave, const std::function<void()>& stay) {
+    if (!_levelChanged())
+        return leave();
+    _popup->ask(fmt::format("{} has changes that are not saved.\nDrop them?", _levelName()),
+                {{"Keep editing", stay}, {"Drop the changes", leave}});
+}
+
+bool Editor::_levelChanged() {
+    if (!_grid)
+        return false;
+    const LevelRecord now = _edited();
+    std::string cutScenes, shownCutScenes;
+    for (const CutSceneVO& cutScene : now.cutScenes)
+        cutScenes += cutScene.xml();
+    for (const CutSceneVO& cutScene : _shownLevel.cutScenes)
+        shownCutScenes += cutScene.xml();
+    return now.attributes() != _shownLevel.attributes() || now.data != _shownLevel.data || cutScenes != shownCutScenes;
+}
+
+void Editor::_watchUnsaved() {
+    PageBridge* page = host().page();
+    const bool unsaved = _documentChanged || _levelChanged();
+    if (unsaved == _askingBeforeLeaving)
+        return;
+    log("unsaved changes : {}", unsaved);
+    if (page)
+        page->askBeforeLeaving(unsaved);
+    _askingBeforeLeaving = unsaved;
+}
+
+std::string Editor::_levelName() const {
+    const std::string level = fmt::format("Level {}", _currentLevel + 1);
+    if (_currentWorld == TUTORIAL_ZONE)
+        return level + " of the Tutorial Zone";
+    if (_currentWorld == TEMPORARY)
+        return "Temporary level " + std::to_string(_currentLevel + 1);
+    return fmt::format("{} of scene {} of {}", level, _currentScene + 1, Config::WORLDS_NAME[_currentWorld]);
+}
+
 void Editor::_openList() {
+    _currentScene = _panel->currentScene();
     _panel->clear();
     _loadLevels();
     _onLevelClick(0);
@@ -192,6 +248,7 @@ void Editor::_onLevelClick(int index) {
     _panel->feed(level ? *level : LevelRecord(), _currentWorld, _currentLevel);
     _layoutText->setText(level ? level->data : "");
     clickIn();
+    _shownLevel = _edited();
 }
 
 /// The panel keeps its values, so that a new level starts out like the one before it. Until a Save gives the new level
@@ -202,7 +259,9 @@ void Editor::_onAddLevel() {
     std::vector<LevelRecord>& list = *_currentList();
     _currentLevel = static_cast<int>(list.size());
     list.emplace_back();
+    _documentChanged = true;
     _loadLevels();
+    _shownLevel = _edited();
 }
 
 void Editor::_onAddRow() {
@@ -213,8 +272,18 @@ void Editor::_onAddRow() {
 /// A rate stands at once, without a Save, in a level that has a whole list of them.
 void Editor::_onRateChanged(std::size_t special, const std::string& rate) {
     LevelRecord* level = _currentRecord();
-    if (level && level->specialRates.size() >= LevelCheck::RATE_NAMES.size())
+    if (level && level->specialRates.size() >= LevelCheck::RATE_NAMES.size()) {
         level->specialRates[special] = rate;
+        level->absent.erase("special");
+        _shownLevel.specialRates = _panel->level().specialRates;
+        _documentChanged = true;
+    }
+}
+
+LevelRecord Editor::_edited() const {
+    LevelRecord level = _panel->level();
+    level.data = _grid->layout();
+    return level;
 }
 
 void Editor::clickIn() {
@@ -227,14 +296,17 @@ void Editor::clickOut() {
     if (!record)
         return;
 
-    LevelRecord edited = _panel->level();
-    edited.data = _grid->layout();
+    LevelRecord edited = _edited();
     _layoutText->setText(edited.data);
     host().window().setClipboard(edited.data);
     if (const auto fault = LevelCheck::findFault(edited))
-        return _reportUnsaved(*fault);
+        return _reportUnsaved(fmt::format("{}: {}", _levelName(), *fault));
 
+    // A level that was just added lacks nothing, whatever the level before it lacked.
+    std::erase_if(edited.absent, [record](const std::string& name) { return !record->absent.contains(name); });
+    _shownLevel = edited;
     *record = std::move(edited);
+    _documentChanged = true;
     _panel->setLevelIndex(_currentLevel);
     _loadLevels();
     _send();
@@ -251,17 +323,38 @@ void Editor::_send() {
     _popup->hide();
     _status->setText("");
     _busy->show();
-    files.add(_document.write());
-    files.send(EditorAddresses::current().fileName);
+    _sent = _document.write() + '\n';
+    files.add(_sent, false);
+    files.send(EditorAddresses::current().fileName, false, _loaded);
 }
 
 void Editor::_onSent() {
     _busy->hide();
+    _loaded = fingerprintText(_sent);
     if (!_lastSaveSent)
         return;
+    _documentChanged = false;
+    _watchUnsaved(); // At once: the page may be closed before the next frame.
     _status->setText("Saved");
     _statusTimeout.cancel();
     _statusTimeout = setTimeout(*this, STATUS_MS, [this] { _status->setText(""); });
+}
+
+/// The edits stay in the editor: the designer may go on, or load what was saved meanwhile and redo them there.
+void Editor::_onChanged() {
+    _lastSaveSent = false;
+    _busy->hide();
+    _status->setText("");
+    _popup->ask("Nothing was saved: the levels have been saved from another page since this one loaded them.\n\n"
+                "Your edits are still here, and this level's layout is on the clipboard.",
+                {{"Keep my edits", {}}, {"Load the new levels", [this] { _fetch(); }}});
+}
+
+/// Goes on in the same world, on the first level of its first scene.
+void Editor::_reload() {
+    const int world = _currentWorld;
+    _worldList->setSelectedValue(world);
+    _onChangeWorld(world);
 }
 
 void Editor::_reportUnsaved(std::string_view reason) {

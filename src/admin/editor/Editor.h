@@ -21,6 +21,7 @@ public:
 
 private:
     void start() override;
+    void _fetch();
     void _onDocument(const HttpResponse& response);
 
     void _buildScreen();
@@ -33,6 +34,16 @@ private:
     LevelRecord* _currentRecord();
 
     void _onChangeWorld(int world);
+    /// Goes on at once when the level shown has no changes; else asks, and goes on only if the designer drops them.
+    void _leaveLevel(const std::function<void()>& leave, const std::function<void()>& stay = {});
+    /// The level as the panel and the grid have it now.
+    LevelRecord _edited() const;
+    /// Whether the grid or the panel differ from the level as it was shown.
+    bool _levelChanged();
+    /// Tells the page whether leaving it would lose work.
+    void _watchUnsaved();
+    /// "Level 2 of scene 1 of aquafalls", for messages.
+    std::string _levelName() const;
     void _openList();
     void _loadLevels();
     void _onLevelClick(int index);
@@ -44,15 +55,30 @@ private:
     void clickOut();
     void _send();
     void _onSent();
+    void _onChanged();
     void _reportUnsaved(std::string_view reason);
+    void _reload();
 
     LevelsDocument _document;
+    /// The fingerprint of the document as it was loaded or last saved, which a Save names.
+    std::string _loaded;
+    /// What the last send posted.
+    std::string _sent;
+    /// The document holds changes that are not saved: rates that stood at once, a level added or refused at the script.
+    bool _documentChanged = false;
+    /// The level shown, as the panel and the grid gave it when it was shown or saved.
+    LevelRecord _shownLevel;
+    bool _askingBeforeLeaving = false;
+
     int _currentWorld = ConstantesEditor::TUTORIAL_ZONE;
+    /// The scene of the list shown; the panel's scene list may already show another, until the designer confirms.
+    int _currentScene = 0;
     int _currentLevel = ConstantesEditor::NO_LEVEL;
     /// False once a Save has been turned down: the end of an earlier send is then no reason to say "Saved".
     bool _lastSaveSent = false;
 
     Ref<Sprite> _screen;
+    Ref<ComboBox> _worldList;
     Ref<LayoutGrid> _grid;
     Ref<PanelEditor> _panel;
     Ref<LevelList> _levels;

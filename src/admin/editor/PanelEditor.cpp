@@ -55,11 +55,12 @@ PanelEditor::PanelEditor(const Rect& valuesFrame, const Rect& cutScenesFrame) {
 }
 
 void PanelEditor::addPace(Sprite& card) {
-    _speed = captioned("Speed", Fields::addInput(card, SPEED, {.maxCharacters = 2}));
+    _speed = captioned("Speed", Fields::addInput(card, SPEED, {.maxCharacters = LevelCheck::SPEED_CHARACTERS}));
     _modes = captioned("Mode", Fields::addList(card, MODE, MODE_NAMES));
     _modes->addEventListener(Event::CHANGE, *this, [this] { showDownSpeed(); });
     _downSpeedGroup = card.add<Sprite>();
-    _downSpeed = captioned("Speed", Fields::addInput(*_downSpeedGroup, DOWN_SPEED, {.maxCharacters = 4}));
+    _downSpeed = captioned(
+        "Speed", Fields::addInput(*_downSpeedGroup, DOWN_SPEED, {.maxCharacters = LevelCheck::DOWN_SPEED_CHARACTERS}));
     _downSpeed->name = "Down speed";
 }
 
@@ -104,6 +105,8 @@ void PanelEditor::feed(const LevelRecord& level, int world, int index) {
     _aSpecialRates = hasRates ? level.specialRates : LevelRecord().specialRates;
     _specials->setSelectedIndex(0);
     _rate->setText(_aSpecialRates.front());
+    _fed = level;
+    _fedShown = shown();
 }
 
 void PanelEditor::setLevelIndex(int index) {
@@ -112,6 +115,17 @@ void PanelEditor::setLevelIndex(int index) {
 }
 
 LevelRecord PanelEditor::level() const {
+    LevelRecord level = shown();
+    const auto now = level.attributes();
+    const auto then = _fedShown.attributes();
+    for (std::size_t attribute = 0; attribute < now.size(); ++attribute) {
+        if (_fed.absent.contains(now[attribute].first) && now[attribute].second == then[attribute].second)
+            level.absent.insert(now[attribute].first);
+    }
+    return level;
+}
+
+LevelRecord PanelEditor::shown() const {
     return {
         .id = _levelIndex,
         .speed = valueOf(*_speed),

@@ -22,11 +22,14 @@ public:
     /// From now on the values that are shown stand for another level of the same list.
     void setLevelIndex(int index);
     /// The level as the panel has it now, unchecked and without a layout. Its type is empty while no mode is chosen.
+    /// An attribute that the level lacked and that the designer left as it was shown is still absent.
     LevelRecord level() const;
 
     /// Lists that many scenes, and makes the first one current.
     void updateScenes(int count);
     int currentScene() const { return _scenes->selectedValue(); }
+    /// Shows that scene as chosen, without a word to the editor.
+    void setCurrentScene(int scene) { _scenes->setSelectedValue(scene); }
 
     /// Hides "Create CutScene", until the next level is fed.
     void clear() { _cutScenes->clear(); }
@@ -40,6 +43,8 @@ private:
     void addRates(Sprite& card);
     void addPlayLink(Sprite& card);
 
+    /// The fields as they read now.
+    LevelRecord shown() const;
     std::string type() const;
     std::size_t chosenRate() const { return static_cast<std::size_t>(_specials->selectedValue()); }
     void showDownSpeed() { _downSpeedGroup->visible = type() == LevelVO::COMPRESSOR; }
@@ -57,6 +62,9 @@ private:
     Ref<CutSceneList> _cutScenes;
 
     std::vector<std::string> _aSpecialRates = LevelRecord().specialRates;
+    /// The level last fed, and the fields as they read just after.
+    LevelRecord _fed;
+    LevelRecord _fedShown;
     int _currentWorld = ConstantesEditor::TUTORIAL_ZONE;
     int _levelIndex = ConstantesEditor::NO_LEVEL;
 };

@@ -36,6 +36,10 @@ LevelRecord readLevel(XmlNode element) {
     };
     for (const XmlNode cutScene : Xml::descendants(element, "cut_scene"))
         level.cutScenes.push_back(CutSceneVO::read(cutScene));
+    for (const auto& [name, text] : level.attributes()) {
+        if (!element.attribute(name.c_str()))
+            level.absent.insert(name);
+    }
     return level;
 }
 
@@ -57,11 +61,12 @@ WorldRecord readWorld(XmlNode element) {
 
 std::string writeLevel(const LevelRecord& level, std::size_t id) {
     using Xml::escape;
-    std::string text = fmt::format(
-        R"(<level id="{}" speed="{}" type="{}" downSpeed="{}" star1="{}" star2="{}" star3="{}" special="{}" >)", id,
-        escape(level.speed), escape(level.type), escape(level.downSpeed), escape(level.threshold1),
-        escape(level.threshold2), escape(level.threshold3), escape(join(level.specialRates, ",")));
-    text += "<data>" + escape(level.data) + "</data>";
+    std::string text = fmt::format(R"(<level id="{}")", id);
+    for (const auto& [name, value] : level.attributes()) {
+        if (!level.absent.contains(name))
+            text += fmt::format(R"( {}="{}")", name, escape(value));
+    }
+    text += " ><data>" + escape(level.data) + "</data>";
     if (!level.cutScenes.empty()) {
         text += "<cut_scenes>";
         for (const CutSceneVO& cutScene : level.cutScenes)
@@ -113,6 +118,16 @@ WorldVO emptyWorld(int id) {
 }
 
 } // namespace
+
+std::vector<std::pair<std::string, std::string>> LevelRecord::attributes() const {
+    return {{"speed", speed},
+            {"type", type},
+            {"downSpeed", downSpeed},
+            {"star1", threshold1},
+            {"star2", threshold2},
+            {"star3", threshold3},
+            {"special", join(specialRates, ",")}};
+}
 
 LevelVO LevelRecord::toLevelVO() const {
     LevelVO level{

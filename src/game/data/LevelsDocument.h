@@ -7,6 +7,7 @@
 #include "game/data/LevelVO.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,12 @@ struct LevelRecord final {
     std::vector<std::string> specialRates{"0", "0", "0", "0"};
     std::vector<CutSceneVO> cutScenes;
     std::string data = "0";
+    /// The attributes that the level lacked in the document it was read from, by name. They are not written, so that a
+    /// level that nobody changed comes back as it was; a new level lacks none.
+    std::set<std::string> absent;
+
+    /// The texts of the attributes after `id`, under their names, in the order in which they are written.
+    std::vector<std::pair<std::string, std::string>> attributes() const;
 
     /// The same level with its texts read as numbers; one that is none gives 0.
     LevelVO toLevelVO() const;

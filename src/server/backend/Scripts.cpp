@@ -1,6 +1,7 @@
 #include "server/backend/Scripts.h"
 
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Fingerprint.h"
 #include "server/backend/Callers.h"
 #include "server/backend/Operations.h"
 #include "server/support/Refusal.h"
@@ -179,13 +180,26 @@ Response runFileScript(const Request& request, const Options& options, Store& st
         throw Refusal("That is not a levels document");
     }
 
-    // The transaction is borrowed as a lock, so that of two saves at once the second keeps the first as its backup.
+    // The editor names the document that it loaded, so that a save made meanwhile from another page is not lost.
+    const std::string loaded = form.optionalText("loaded");
+
+    // The transaction is borrowed as a lock, so that of two saves at once the second keeps the first as its backup, or
+    // is refused when it was loaded before the first.
+    bool changed = false;
     store.transaction([&] {
-        if (const auto previous = readFile(options.levelsFile); previous && previous != document) {
+        const auto previous = readFile(options.levelsFile);
+        if (!loaded.empty() && loaded != fingerprintText(previous.value_or(""))) {
+            changed = true;
+            return;
+        }
+        if (previous && previous != document) {
             replaceFile(options.dataFolder + "/levels.previous.xml", *previous);
         }
         replaceFile(options.levelsFile, document);
     });
+    if (changed) {
+        return Response::text(Status::Conflict, "The levels have changed since they were loaded");
+    }
     return Response::text(Status::Ok, "Saved");
 }
 

@@ -14,6 +14,7 @@ enum class Status {
     Forbidden = 403,
     NotFound = 404,
     MethodNotAllowed = 405,
+    Conflict = 409,
     PayloadTooLarge = 413,
     InternalError = 500,
 };

@@ -24,9 +24,9 @@ export const signedIn = (sid) => (page) =>
 // The session that the page keeps now.
 export const sessionOf = (player) => player.page.evaluate((key) => localStorage.getItem(key), SESSION_KEY);
 
-// `prepare(page)` runs before the page loads, and `flags` are Chromium's. The other options are those of Playwright's
-// newContext().
-export async function openPage(t, address, { prepare = () => {}, stage = STAGE, flags = [], ...options } = {}) {
+// `prepare(page)` runs before the page loads, and `flags` are Chromium's. `refusals` are the error statuses that the
+// test expects the page to meet. The other options are those of Playwright's newContext().
+export async function openPage(t, address, { prepare = () => {}, stage = STAGE, flags = [], refusals = [], ...options } = {}) {
   const browser = await launchBrowser(flags);
   const context = await browser.newContext({ viewport: STAGE, ...options });
   context.setDefaultTimeout(PATIENCE_MS);
@@ -37,7 +37,10 @@ export async function openPage(t, address, { prepare = () => {}, stage = STAGE, 
   page.on("pageerror", (error) => problems.push(error.stack || String(error)));
   page.on(
     "response",
-    (response) => response.status() >= 400 && problems.push(`${response.status()} ${response.url()}`),
+    (response) =>
+      response.status() >= 400 &&
+      !refusals.includes(response.status()) &&
+      problems.push(`${response.status()} ${response.url()}`),
   );
 
   async function close() {

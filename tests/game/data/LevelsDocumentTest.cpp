@@ -27,11 +27,9 @@ TEST(LevelsDocument, ComesBackByteForByte) {
     EXPECT_EQ(LevelsDocument::read(AS_WRITTEN).value().write(), AS_WRITTEN);
 }
 
-TEST(LevelsDocument, WritesPositionsAsIdsAndNumbersInTheirShortestForm) {
-    EXPECT_THAT(
-        LevelsDocument::read(withLevel("speed='010.0' star2='many'")).value().write(),
-        HasSubstr(
-            R"(<world id="0"><scene id="0"><level id="0" speed="10" type="" downSpeed="" star1="0" star2="NaN" star3="0" special="" ><data></data>)"));
+TEST(LevelsDocument, WritesPositionsAsIdsNumbersInTheirShortestFormAndNoAttributeThatALevelLacks) {
+    EXPECT_THAT(LevelsDocument::read(withLevel("speed='010.0' star2='many'")).value().write(),
+                HasSubstr(R"(<world id="0"><scene id="0"><level id="0" speed="10" star2="NaN" ><data></data>)"));
 }
 
 TEST(LevelsDocument, BecomesTheGamesFourteenWorlds) {

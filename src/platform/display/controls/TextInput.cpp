@@ -108,7 +108,10 @@ void TextInput::insert(std::string_view text) {
 
 void TextInput::setState(const TextState& state) {
     const std::u32string given = acceptable(state.text);
-    const std::size_t length = wholeCharacters(given, _options.maxCharacters);
+    // The limit stops typing, but takes nothing off a text that was given longer: the host also reports a mere move of
+    // the caret.
+    const std::size_t length =
+        std::max(wholeCharacters(given, _options.maxCharacters), std::min(_characters.size(), given.size()));
     const auto place = [&](std::size_t index) { return composed(given.substr(0, std::min(index, length))).size(); };
     const std::u32string before = std::exchange(_characters, composed(given.substr(0, length)));
     _anchor = std::min(place(state.anchor), _characters.size());

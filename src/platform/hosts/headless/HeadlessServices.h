@@ -109,11 +109,13 @@ public:
     void console(std::string_view method, std::string_view text) override { consoleLines.emplace_back(method, text); }
     void alert(std::string_view text) override { alerts.emplace_back(text); }
     void writeToPopUp(std::string_view text, std::string_view color) override { popUpLines.emplace_back(text, color); }
+    void askBeforeLeaving(bool ask) override { asksBeforeLeaving = ask; }
 
     std::string location = "http://localhost:8080/";
     std::vector<std::pair<std::string, std::string>> consoleLines;
     std::vector<std::string> alerts;
     std::vector<std::pair<std::string, std::string>> popUpLines;
+    bool asksBeforeLeaving = false;
 };
 
 class RecordingSharing final : public NativeSharing {

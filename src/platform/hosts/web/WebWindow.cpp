@@ -70,6 +70,10 @@ void WebWindow::alert(std::string_view text) {
     Script::global("window").call<void>("alert", std::string(text));
 }
 
+void WebWindow::askBeforeLeaving(bool ask) {
+    pageService("page").call<void>("askBeforeLeaving", ask);
+}
+
 void WebWindow::writeToPopUp(std::string_view text, std::string_view color) {
     pageService("page").call<void>("writeToPopUp", std::string(text), std::string(color));
 }

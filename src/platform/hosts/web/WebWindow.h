@@ -21,6 +21,7 @@ public:
     void console(std::string_view method, std::string_view text) override;
     void alert(std::string_view text) override;
     void writeToPopUp(std::string_view text, std::string_view color) override;
+    void askBeforeLeaving(bool ask) override;
 };
 
 } // namespace vuzido

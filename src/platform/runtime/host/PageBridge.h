@@ -16,6 +16,8 @@ public:
     virtual void alert(std::string_view text) = 0;
     /// Appends a line in a CSS colour to the log's pop-up window, opening it first if need be.
     virtual void writeToPopUp(std::string_view text, std::string_view color) = 0;
+    /// While it is asked to, the browser asks the person before the page is closed, reloaded or left.
+    virtual void askBeforeLeaving(bool /*ask*/) {}
 };
 
 } // namespace vuzido
