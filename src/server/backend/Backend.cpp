@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cctype>
+#include <future>
 
 namespace vuzido::server {
 namespace {
@@ -19,6 +20,9 @@ namespace {
 constexpr size_t GAME_ID_DIGITS = 32;
 constexpr size_t SIGNING_KEY_LENGTH = 40;
 constexpr size_t FOUNDER_PASSWORD_DIGITS = 20;
+/// Each hash holds its memory, some 19 MiB, while it runs; the queue is as long as a few seconds of hashing.
+constexpr size_t HASHING_THREADS = 4;
+constexpr size_t HASHES_WAITING = 64;
 
 const std::map<std::string, Response (*)(const Request&, const Options&, Store&)> SCRIPTS = {
     {"/api/", runProtocol},
@@ -47,10 +51,15 @@ std::string gamesDomain(const std::string& host) {
     return port ? fmt::format("localhost:{}", *port) : "localhost";
 }
 
+bool waitsForHashing(const Request& request) {
+    return request.path() == "/api/" && hashesPassword(Fields(Url::query(request.target)));
+}
+
 } // namespace
 
 Backend::Backend(Options options)
-    : _options(checked(std::move(options))), _store(_options.dataFolder, !_options.throwaway) {
+    : _options(checked(std::move(options))), _store(_options.dataFolder, !_options.throwaway),
+      _hashing(HASHING_THREADS, HASHES_WAITING) {
     _store.transaction([this] {
         loadSigningKey();
         if (!_store.members.founder()) {
@@ -83,6 +92,26 @@ void Backend::foundNetwork() {
 }
 
 Response Backend::handle(const Request& request) {
+    if (!waitsForHashing(request)) {
+        return answer(request);
+    }
+    std::promise<Response> response;
+    handle(request, [&response](Response answer) { response.set_value(std::move(answer)); });
+    return response.get_future().get();
+}
+
+void Backend::handle(Request request, Reply reply) {
+    if (!waitsForHashing(request)) {
+        reply(answer(request));
+        return;
+    }
+    const auto job = [this, request = std::move(request), reply] { reply(answer(request)); };
+    if (!_hashing.offer(job)) {
+        reply(Response::json(nlohmann::json{{"error", "Many players are logging in.\nPlease try again."}}.dump()));
+    }
+}
+
+Response Backend::answer(const Request& request) {
     try {
         return route(request);
     } catch (const Refusal& refusal) {

@@ -1,6 +1,7 @@
 /// Requests and responses as the server's logic sees them, whether they travel over a socket or a function call.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -15,6 +16,7 @@ enum class Status {
     NotFound = 404,
     MethodNotAllowed = 405,
     PayloadTooLarge = 413,
+    HeadTooLarge = 431,
     InternalError = 500,
 };
 
@@ -46,5 +48,8 @@ struct Response {
     static Response text(Status status, std::string line);
     static Response json(std::string document);
 };
+
+/// Takes a response once it is ready, on whichever thread made it.
+using Reply = std::function<void(Response)>;
 
 } // namespace vuzido::server
