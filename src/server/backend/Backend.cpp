@@ -20,9 +20,6 @@ namespace {
 constexpr size_t GAME_ID_DIGITS = 32;
 constexpr size_t SIGNING_KEY_LENGTH = 40;
 constexpr size_t FOUNDER_PASSWORD_DIGITS = 20;
-/// Each hash holds its memory, some 19 MiB, while it runs; the queue is as long as a few seconds of hashing.
-constexpr size_t HASHING_THREADS = 4;
-constexpr size_t HASHES_WAITING = 64;
 
 const std::map<std::string, Response (*)(const Request&, const Options&, Store&)> SCRIPTS = {
     {"/api/", runProtocol},
@@ -59,7 +56,7 @@ bool waitsForHashing(const Request& request) {
 
 Backend::Backend(Options options)
     : _options(checked(std::move(options))), _store(_options.dataFolder, !_options.throwaway),
-      _hashing(HASHING_THREADS, HASHES_WAITING) {
+      _hashing(_options.hashingThreads, _options.hashesWaiting) {
     _store.transaction([this] {
         loadSigningKey();
         if (!_store.members.founder()) {
