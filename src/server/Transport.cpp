@@ -206,12 +206,20 @@ private:
 
         _phase = Phase::Handling;
         _stream.expires_never();
-        _server.workers.offer([self = shared_from_this(), request = translate(request, _peer)]() mutable {
-            self->_server.backend->handle(std::move(request), [self](Response response) {
-                asio::post(self->_server.io, [self, response = std::move(response)]() mutable {
-                    self->respond(std::move(response), self->_keepAlive);
-                });
+        Request translated = translate(request, _peer);
+        Reply reply = [self = shared_from_this()](Response response) {
+            asio::post(self->_server.io, [self, response = std::move(response)]() mutable {
+                self->respond(std::move(response), self->_keepAlive);
             });
+        };
+        // A request that hashes only joins the hashing queue here, so that a burst of logins never stands between
+        // the workers and the other requests.
+        if (Backend::hashesPassword(translated)) {
+            _server.backend->handle(std::move(translated), std::move(reply));
+            return;
+        }
+        _server.workers.offer([this, request = std::move(translated), reply = std::move(reply)] {
+            reply(_server.backend->handle(request));
         });
     }
 

@@ -111,8 +111,9 @@ protected:
     std::string request(const std::string& operation, Form query = {}, const std::string& connection = "close") {
         query.set("fginit2", operation);
         query.set("GameID", options.gameId);
-        return "GET " + Url::withQuery("/api/", query) + " HTTP/1.1\r\nHost: localhost:" +
-               std::to_string(server->port()) + "\r\nConnection: " + connection + "\r\n\r\n";
+        return "GET " + Url::withQuery("/api/", query) +
+               " HTTP/1.1\r\nHost: localhost:" + std::to_string(server->port()) + "\r\nConnection: " + connection +
+               "\r\n\r\n";
     }
 
     /// The answer to a request sent on a connection of its own.
@@ -224,6 +225,24 @@ TEST_F(Transport, ALoginBeyondTheHashingQueueIsRefusedAtOnce) {
     EXPECT_THAT(answers, testing::UnorderedElementsAre("Many players are logging in.\nPlease try again.",
                                                        "Wrong username\nor password", "Wrong username\nor password"));
     EXPECT_TRUE(ask("getversion").has("version"));
+}
+
+TEST_F(Transport, AShutdownAnswersTheRequestsUnderWayAndWaitsForNoIdleClient) {
+    start({.idle = 10min});
+    addMember("bob@example.org", "pw");
+    server::Database(options.dataFolder + '/' + server::Store::FILE_NAME)
+        .run("UPDATE members SET password_hash = ? WHERE username = 'bob'",
+             {"$argon2id$v=19$m=19456,t=125,p=1$c2xvdy1sb2dpbi1zYWx0IQ$AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"});
+    Socket silent(server->port());
+    Socket login(server->port());
+    login.send(request("login", {{"Username", "bob"}, {"Password", "pw"}}));
+    // The hash takes about a second, and the request arrives long before this is over.
+    std::this_thread::sleep_for(300ms);
+
+    server.reset();
+    EXPECT_TRUE(silent.readUntilClosed(PATIENCE));
+    EXPECT_TRUE(login.readUntilClosed(PATIENCE));
+    EXPECT_THAT(body(login.received), HasSubstr("Wrong username"));
 }
 
 TEST_F(Transport, TenWrongPasswordsShutOutAMemberOrAnAddressForAWhile) {

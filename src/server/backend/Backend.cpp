@@ -48,10 +48,6 @@ std::string gamesDomain(const std::string& host) {
     return port ? fmt::format("localhost:{}", *port) : "localhost";
 }
 
-bool waitsForHashing(const Request& request) {
-    return request.path() == "/api/" && hashesPassword(Fields(Url::query(request.target)));
-}
-
 } // namespace
 
 Backend::Backend(Options options)
@@ -88,8 +84,12 @@ void Backend::foundNetwork() {
     _store.members.update(founder);
 }
 
+bool Backend::hashesPassword(const Request& request) {
+    return request.path() == "/api/" && server::hashesPassword(Fields(Url::query(request.target)));
+}
+
 Response Backend::handle(const Request& request) {
-    if (!waitsForHashing(request)) {
+    if (!hashesPassword(request)) {
         return answer(request);
     }
     std::promise<Response> response;
@@ -98,7 +98,7 @@ Response Backend::handle(const Request& request) {
 }
 
 void Backend::handle(Request request, Reply reply) {
-    if (!waitsForHashing(request)) {
+    if (!hashesPassword(request)) {
         reply(answer(request));
         return;
     }

@@ -16,9 +16,11 @@ public:
 
     /// Never throws, and may be called from several threads at once. Waits for a password's hashing, if any.
     Response handle(const Request& request);
+    /// Whether `request` hashes a password, which takes long.
+    static bool hashesPassword(const Request& request);
     /// As `handle`, but a request that hashes a password waits for its turn on the hashing queue without holding the
-    /// calling thread, and `reply` gets its response from there later. One that finds the queue full is refused at
-    /// once, so that logins never make other requests wait.
+    /// calling thread, and `reply` gets its response from there later; for such a request this returns at once. One
+    /// that finds the queue full is refused at once, so that logins never make other requests wait.
     void handle(Request request, Reply reply);
 
     /// What a game needs to use this server when it reaches it as `host` ("localhost:8080"), by the names that the
