@@ -222,7 +222,7 @@ TEST_F(Transport, ALoginBeyondTheHashingQueueIsRefusedAtOnce) {
         login->readUntilClosed(PATIENCE);
         answers.push_back(Json::parse(body(login->received)).value()["error"].text());
     }
-    EXPECT_THAT(answers, testing::UnorderedElementsAre("Many players are logging in.\nPlease try again.",
+    EXPECT_THAT(answers, testing::UnorderedElementsAre("Many players are\nlogging in.\nPlease try again.",
                                                        "Wrong username\nor password", "Wrong username\nor password"));
     EXPECT_TRUE(ask("getversion").has("version"));
 }
@@ -259,9 +259,9 @@ TEST_F(Transport, TenWrongPasswordsShutOutAMemberOrAnAddressForAWhile) {
     for (int i = 1; i <= 10; ++i) {
         ask("login", {{"Username", "nobody" + std::to_string(i)}, {"Password", "guess"}}, "127.0.2.1");
     }
-    EXPECT_THAT(ask("login", ann, "127.0.3.1")["error"].text(), HasSubstr("Too many wrong passwords"));
+    EXPECT_THAT(ask("login", ann, "127.0.3.1")["error"].text(), HasSubstr("Too many wrong\npasswords"));
     EXPECT_THAT(ask("login", {{"Username", "bob"}, {"Password", "secret"}}, "127.0.2.1")["error"].text(),
-                HasSubstr("try again in 15 min"));
+                HasSubstr("Try again\nin 15 minutes."));
     EXPECT_TRUE(ask("login", {{"Username", "bob"}, {"Password", "secret"}}, "127.0.3.1").has("sid"));
 
     clock += 15 * 60 - 1;

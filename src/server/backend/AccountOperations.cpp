@@ -167,7 +167,9 @@ Answer logIn(const Call& call) {
             wait = std::max(wait, call.store.failedLogins.wait(subject, call.now));
         }
         if (wait > 0) {
-            throw Refusal(fmt::format("Too many wrong passwords.\nPlease try again in {} min.", (wait + 59) / 60));
+            const std::int64_t minutes = (wait + 59) / 60;
+            throw Refusal(
+                fmt::format("Too many wrong\npasswords. Try again\nin {} minute{}.", minutes, minutes == 1 ? "" : "s"));
         }
     });
     if (!member || member->isDevice() || !crypto::verifyPassword(password, member->passwordHash)) {

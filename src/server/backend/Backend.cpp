@@ -104,7 +104,7 @@ void Backend::handle(Request request, Reply reply) {
     }
     const auto job = [this, request = std::move(request), reply] { reply(answer(request)); };
     if (!_hashing.offer(job)) {
-        reply(Response::json(nlohmann::json{{"error", "Many players are logging in.\nPlease try again."}}.dump()));
+        reply(Response::json(nlohmann::json{{"error", "Many players are\nlogging in.\nPlease try again."}}.dump()));
     }
 }
 
