@@ -16,8 +16,9 @@ class Backend;
 
 /// What a client may cost the server before it is let go.
 struct ConnectionLimits {
-    /// Waiting for a request's first byte, and so how long a kept-alive connection stays open unused.
-    std::chrono::milliseconds idle{5'000};
+    /// Waiting for a request's first byte, and so how long a kept-alive connection stays open unused. It costs only a
+    /// socket, and a client that reuses a connection just as the server closes it sees a failure: so this is long.
+    std::chrono::milliseconds idle{60'000};
     /// From a request's first byte until it has arrived whole, however steadily it trickles in.
     std::chrono::milliseconds request{10'000};
     /// Sending a response to a client that reads it slowly.
