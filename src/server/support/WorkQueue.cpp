@@ -1,8 +1,11 @@
 #include "server/support/WorkQueue.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace vuzido::server {
 
-WorkQueue::WorkQueue(size_t threads, size_t waiting) : _room(waiting) {
+WorkQueue::WorkQueue(size_t threads, size_t waiting) : _room(threads + std::min(waiting, SIZE_MAX - threads)) {
     for (size_t i = 0; i < threads; ++i) {
         _threads.emplace_back([this] { serve(); });
     }
@@ -20,7 +23,7 @@ WorkQueue::~WorkQueue() {
 bool WorkQueue::offer(std::function<void()> job) {
     {
         const std::lock_guard lock(_mutex);
-        if (_jobs.size() >= _room) {
+        if (_jobs.size() + _running >= _room) {
             return false;
         }
         _jobs.push_back(std::move(job));
@@ -38,9 +41,11 @@ void WorkQueue::serve() {
         }
         const std::function<void()> job = std::move(_jobs.front());
         _jobs.pop_front();
+        ++_running;
         lock.unlock();
         job();
         lock.lock();
+        --_running;
     }
 }
 

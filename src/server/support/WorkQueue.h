@@ -18,7 +18,8 @@ namespace vuzido::server {
 
 class WorkQueue final {
 public:
-    /// `waiting` counts the jobs that wait for a thread, not those that run.
+    /// Holds at most `threads` + `waiting` jobs, running or not: a job that an idle thread has yet to take counts as
+    /// one that runs.
     WorkQueue(size_t threads, size_t waiting);
     /// Runs every job that was taken, then returns.
     ~WorkQueue();
@@ -32,6 +33,8 @@ private:
     void serve();
 
     const size_t _room;
+    /// Jobs that a thread has taken and not yet finished.
+    size_t _running = 0;
     std::mutex _mutex;
     std::condition_variable _arrived;
     std::deque<std::function<void()>> _jobs;
