@@ -30,8 +30,10 @@ const Site = (() => {
     return value;
   }
 
+  // The header tells the server that its own page asks, where the browser does not say so itself.
   async function getJson(address) {
-    const response = await fetch(address, { cache: "no-store", signal: AbortSignal.timeout(TIMEOUT_MS) });
+    const headers = { "X-Vuzido-Client": "site" };
+    const response = await fetch(address, { cache: "no-store", headers, signal: AbortSignal.timeout(TIMEOUT_MS) });
     if (!response.ok) throw new Error(`The server answered with status ${response.status}.`);
     return response.json();
   }

@@ -1,5 +1,7 @@
 #include "server/Transport.h"
 
+#include "platform/runtime/host/HttpClient.h"
+
 #include "server/backend/Backend.h"
 #include "server/support/WorkQueue.h"
 
@@ -61,6 +63,7 @@ Request translate(http::request<http::string_body>& request, const std::string& 
             .host = field(request, http::field::host),
             .origin = field(request, http::field::origin),
             .fetchSite = std::string(request["Sec-Fetch-Site"]),
+            .client = std::string(request[CLIENT_HEADER]),
             .acceptEncoding = field(request, http::field::accept_encoding),
             .ifNoneMatch = field(request, http::field::if_none_match)};
 }

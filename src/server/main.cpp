@@ -28,8 +28,9 @@ void describeServing(CLI::App& app, Options& options) {
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
     app.add_option("--listen", options.address, "The address to listen on")->capture_default_str();
-    app.add_option("--host-name", options.hostName,
-                   "The name by which other machines reach the server, which answers only its own names");
+    app.add_option(
+        "--host-name", options.hostName,
+        "The name by which other machines reach the server and its share links; it answers only its own names");
     app.add_option("--data", options.dataFolder, "The folder that holds the database")->capture_default_str();
     app.add_option("--levels", options.levelsFile, "The levels document to serve, which the editor replaces")
         ->check(CLI::ExistingFile);

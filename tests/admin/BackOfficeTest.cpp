@@ -50,7 +50,7 @@ TEST_F(BackOfficeTest, ChangesOnlyTheRootGemCountOfEitherStoredForm) {
     EXPECT_EQ(stored(bob), ServerCopy::wrap("<player>\n  <inventory>3</inventory>\n  <ge>0</ge>\n</player>"));
 }
 
-TEST_F(BackOfficeTest, WritesTheCountIntoTheProgressionAsTheServerHasItAtTheSave) {
+TEST_F(BackOfficeTest, WritesNothingOverAProgressionThatChangedSinceItWasRead) {
     const std::string sid = addMember("ann", ServerCopy::wrap("<player><lv>3</lv><ge>40</ge></player>"));
     launch<Main>();
     logIn("ann");
@@ -59,11 +59,17 @@ TEST_F(BackOfficeTest, WritesTheCountIntoTheProgressionAsTheServerHasItAtTheSave
                 Form{{"MembersProfile", ServerCopy::wrap("<player><lv>3,2</lv><ge>45</ge></player>")}});
     fill("Gems", "100");
     click("Save");
+    EXPECT_TRUE(shows("now hold 45 gems. Nothing was saved"));
+    EXPECT_EQ(stored(sid), ServerCopy::wrap("<player><lv>3,2</lv><ge>45</ge></player>"));
+    click("Click to close");
+    EXPECT_EQ(textOf("Gems"), "100");
+    click("Save");
     EXPECT_TRUE(shows("Saved"));
     EXPECT_EQ(stored(sid), ServerCopy::wrap("<player>\n  <lv>3,2</lv>\n  <ge>100</ge>\n</player>"));
     click("Saved");
 
     const std::string kept = stored(sid);
+    backend.ask("savedata", {{"sid", sid}}, Form{{"MembersProfile", ServerCopy::wrap("<player><ge>1</ge></player>")}});
     host.http().intercept = [](const HttpRequest& request) -> std::optional<ScriptedHttp::Reply> {
         if (!contains(request.url, "getdata"))
             return std::nullopt;
@@ -72,7 +78,35 @@ TEST_F(BackOfficeTest, WritesTheCountIntoTheProgressionAsTheServerHasItAtTheSave
     fill("Gems", "7");
     click("Save");
     EXPECT_TRUE(shows("could not\nbe read again: nothing was saved"));
-    EXPECT_EQ(stored(sid), kept);
+    EXPECT_EQ(stored(sid), ServerCopy::wrap("<player><ge>1</ge></player>"));
+}
+
+/// A member keeps only so many sessions, so the back office must not use them up while the member plays.
+TEST_F(BackOfficeTest, EndsEverySessionItOpensSoThatTheMembersOwnLasts) {
+    const std::string game = addMember("ann", ServerCopy::wrap("<player><ge>40</ge></player>"));
+    // Each edit in a page of its own, as an operator who opens the back office for each.
+    for (int edit = 0; edit < 25; ++edit) {
+        launch<Main>();
+        logIn("ann");
+        fill("Gems", std::to_string(edit));
+        click("Save");
+        ASSERT_TRUE(shows("Saved")) << edit;
+        click("Saved");
+    }
+    EXPECT_EQ(stored(game), ServerCopy::wrap("<player>\n  <ge>24</ge>\n</player>"));
+    EXPECT_FALSE(backend.profile(game)["error"].truthy());
+
+    // Leaving the page ends the session that it holds, and the next Save opens another.
+    click("LOGOUT");
+    logIn("ann");
+    host.engine().setActive(false);
+    settle();
+    EXPECT_THAT(host.http().requests.back().url, testing::HasSubstr("logout"));
+    host.engine().setActive(true);
+    fill("Gems", "3");
+    click("Save");
+    EXPECT_TRUE(shows("Saved"));
+    EXPECT_EQ(stored(game), ServerCopy::wrap("<player>\n  <ge>3</ge>\n</player>"));
 }
 
 TEST_F(BackOfficeTest, RefusesACountThatTheGameCouldNotRead) {

@@ -5,7 +5,7 @@ import { test } from "node:test";
 import * as harness from "./harness/index.mjs";
 
 const { connectTo, easyFiles, eventually, launchBrowser, makeJourney, openPage, playUntil, sessionOf } = harness;
-const { signedIn, startServer, TABLET } = harness;
+const { CLIENT_HEADERS, signedIn, startServer, TABLET } = harness;
 
 test("a new visitor plays by touch, buys an item, and finds it all again after a reload", async (t) => {
   const server = await startServer(t, { levels: easyFiles(t).levels });
@@ -53,33 +53,53 @@ test("a visitor whose browser refuses storage is told so once, and plays on", as
   await playUntil(player, "menu/start_normal", []);
 });
 
-test("another site gets nothing from the server, nor does a domain pointed at it, but its share links lead to the game", async (t) => {
+test("served by name over plain HTTP, where the browser does not say which page asks, the game starts all the same", async (t) => {
+  const server = await startServer(t, { more: ["--host-name", "games.example"] });
+  const flags = ["--host-resolver-rules=MAP games.example 127.0.0.1"];
+  const player = await openPage(t, server.address, { ...TABLET, flags });
+  await playUntil(player, "menu/start_normal", []);
+  assert(await sessionOf(player));
+});
+
+test("another site gets nothing from the server, nor frames it, nor does a domain pointed at it, but its share links lead to the game", async (t) => {
   const server = await startServer(t);
+  const named = await startServer(t, { more: ["--host-name", "games.example"] });
   const network = await connectTo(server);
   await network.register("ann@example.org", "secret");
   const { port } = new URL(server.address);
-  const quickRegistration = (fields) =>
-    `${network.settings.server}?${new URLSearchParams({
+  const quickRegistration = (settings, fields) =>
+    `${settings.server}?${new URLSearchParams({
       fginit2: "register",
       RegType: "quick-reg",
-      RefID: network.settings.founder,
+      RefID: settings.founder,
       DeviceID: "e".repeat(32),
-      GameID: network.settings["game-id"],
+      GameID: settings["game-id"],
       ...fields,
     })}`;
-  const friends = `<!doctype html><a href="http://ann.localhost:${port}/?swzg">Play with Ann</a>`;
+  const shareLink = `http://ann.localhost:${port}/`;
+  const byName = { ...network.settings, server: `http://games.example:${new URL(named.address).port}/api/` };
+  const framed = ["", "editor.html", "backoffice.html"].map((page) => server.address + page);
+  const friends = `<!doctype html><a href="${shareLink}?swzg">Play with Ann</a>`;
+  const framing = `<!doctype html>${[...framed, shareLink].map((page) => `<iframe src="${page}"></iframe>`).join("")}
+    <img src="${shareLink}"><img src="${quickRegistration(byName, { Firstname: "Eve" })}">`;
   const showFriends = (page) =>
     page.route("http://friends.example/", (route) => route.fulfill({ contentType: "text/html", body: friends }));
+  const referral = async () => {
+    const address = `${server.address}api/remote-tarvo.php?act=get-last-redirected-software-visitor-by-ip`;
+    return (await fetch(address, { headers: CLIENT_HEADERS })).json();
+  };
 
   // Chromium keeps such a page from this machine by itself. The server must not count on that: not every browser does.
   const browser = await launchBrowser([
     "--disable-features=BlockInsecurePrivateNetworkRequests,LocalNetworkAccessChecks,PrivateNetworkAccessSendPreflights",
-    "--host-resolver-rules=MAP rebound.example 127.0.0.1",
+    "--host-resolver-rules=MAP rebound.example 127.0.0.1, MAP games.example 127.0.0.1",
   ]);
   try {
     const page = await browser.newPage();
     const answered = [];
+    const asked = [];
     page.on("response", (response) => response.url().startsWith(server.address) && answered.push(response.status()));
+    page.on("request", (request) => request.url().includes("/api/") && asked.push(request.url()));
     await showFriends(page);
     await page.goto("http://friends.example/");
     await page.evaluate(
@@ -89,21 +109,39 @@ test("another site gets nothing from the server, nor does a domain pointed at it
         const alert = new URLSearchParams({ subject: "Lost", body: "all" });
         await fetch(mail, { method: "POST", mode: "no-cors", body: alert });
       },
-      [quickRegistration({ Firstname: "Eve" }), `${server.address}api/mail.php`],
+      [quickRegistration(network.settings, { Firstname: "Eve" }), `${server.address}api/mail.php`],
     );
     await eventually(() => assert.deepEqual(answered, [403, 403]));
     assert.equal((await page.goto(`http://rebound.example:${port}/`)).status(), 403);
+
+    // A hidden frame would make a member at every load, and a frame of the tools would have the player click there.
+    await page.route("http://friends.example/framing", (route) =>
+      route.fulfill({ contentType: "text/html", body: framing }),
+    );
+    const pictures = [];
+    page.on("request", (request) => request.resourceType() === "image" && pictures.push(request.url()));
+    asked.length = 0;
+    // The page has loaded once its frames and its pictures have, or have failed to.
+    await page.goto("http://friends.example/framing", { waitUntil: "load" });
+    assert.deepEqual(pictures, [shareLink, quickRegistration(byName, { Firstname: "Eve" })]);
+    const frames = page.frames().filter((frame) => frame !== page.mainFrame());
+    assert.equal(frames.length, 4);
+    for (const frame of frames) assert(!frame.url().startsWith("http"), `${frame.url()} shows in a foreign frame`);
+    assert.deepEqual(asked, [quickRegistration(byName, { Firstname: "Eve" })], "no framed page asks the server a thing");
   } finally {
     await browser.close();
   }
-  const { sid } = await (await fetch(quickRegistration())).json();
-  assert.equal((await network.profile(sid)).MembersFirstName, "", "the device was new");
+  for (const address of [server.address, `http://localhost:${new URL(named.address).port}/`]) {
+    const other = await connectTo({ address });
+    const { sid } = await (await fetch(quickRegistration(other.settings), { headers: CLIENT_HEADERS })).json();
+    assert.equal((await other.profile(sid)).MembersFirstName, "", `the device was new at ${address}`);
+  }
   assert(!fs.existsSync(path.join(server.data, "alerts")));
+  assert.equal((await referral()).result, false, "neither the picture nor the frame of a share link is a visit");
 
   const player = await openPage(t, "http://friends.example/", { ...TABLET, prepare: showFriends });
   await player.page.getByRole("link", { name: "Play with Ann" }).click();
   await player.page.waitForURL(server.address);
   await playUntil(player, "menu/start_normal", []);
-  const referral = `${server.address}api/remote-tarvo.php?act=get-last-redirected-software-visitor-by-ip`;
-  assert.equal((await (await fetch(referral)).json()).info.ReferrerUsername, "ann");
+  assert.equal((await referral()).info.ReferrerUsername, "ann");
 });

@@ -9,8 +9,8 @@ const { connectTo, grant, keepPicture, openPage, openWindow, playUntil, signedIn
   harness;
 
 // A member and the friend who won with them, in scripts that the game's faces lack; and the same of question marks.
-const NAMED = { first: "Дмитрий", last: "王小明", friend: "محمد علي 😀", email: "dmitry@example.org" };
-const MARKS = { first: "???????", last: "???", friend: "???? ??? ?", email: "marks@example.org" };
+const NAMED = { first: "Дмитрий", last: "王小明", friend: "عبد الله 😀", email: "dmitry@example.org" };
+const MARKS = { first: "???????", last: "???", friend: "??? ???? ?", email: "marks@example.org" };
 const PASSWORD = "open sesame 1";
 // Where the prize popup shows them on the stage: the member's name under "Congratulations!", the friend's line, and
 // the thanks for referring the friend.

@@ -147,7 +147,15 @@ test("an operator changes a member's gems, and the game has them with all else, 
   await office.fill(BACK_OFFICE.gems, "4321");
   keepPicture("back-office", await office.picture());
   await office.click(BACK_OFFICE.save);
-  await eventually(async () => assert.match(await stored(), /<ge>4321<\/ge>/));
+  // Her copy has changed since the page read it: nothing is written, the operator sees her count, and saves again.
+  await office.log.next(/obj XML/);
+  await nextFrames(office.page);
+  keepPicture("back-office-changed", await office.picture());
+  assert.doesNotMatch(await stored(), /<ge>4321<\/ge>/);
+  await eventually(async () => {
+    await office.click(BACK_OFFICE.save);
+    assert.match(await stored(), /<ge>4321<\/ge>/);
+  });
   await office.close();
 
   // Announcing a prize makes the game save, and so tell all that it has read.

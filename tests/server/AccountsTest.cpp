@@ -39,8 +39,10 @@ protected:
     }
 
     Json referral() {
-        return *Json::parse(
-            network.answer({.url = "api/remote-tarvo.php?act=get-last-redirected-software-visitor-by-ip"}).body);
+        return *Json::parse(network
+                                .answer({.url = "api/remote-tarvo.php?act=get-last-redirected-software-visitor-by-ip",
+                                         .headers = {{CLIENT_HEADER, "game"}}})
+                                .body);
     }
 
     LocalBackend network;
@@ -169,13 +171,50 @@ TEST_F(Accounts, ANameMayHaveAsManyCharactersInAnyScript) {
     }
 }
 
+TEST_F(Accounts, ANameIsOneLineThatTurnsNoTextAroundIt) {
+    const std::string device(32, 'q');
+    const Form quick{{"RegType", "quick-reg"}, {"RefID", "gallant"}, {"DeviceID", device}};
+    const std::pair<Form, std::string> fields[] = {
+        {registration(), "Firstname"}, {registration(), "Lastname"}, {quick, "Firstname"}};
+    for (const char* name : {"Ann\nBob", "Ann\r", "\tAnn Bob", "Ann\x7F", "Ann\xC2\x85",
+                             "\xE2\x80\xAE"
+                             "nnA",
+                             "Ann\xE2\x80\xAA",
+                             "\xE2\x81\xA6"
+                             "Ann",
+                             "Ann\xE2\x81\xA9"}) {
+        for (auto [fault, field] : fields) {
+            fault.set(field, name);
+            EXPECT_EQ(network.ask("register", fault)["error"].text(),
+                      field + " may not hold line breaks, control characters or text direction controls")
+                << fault.encode();
+        }
+    }
+    EXPECT_EQ(network.profile(network.addDevice(device))["MembersFirstName"].text(), "") << "the device was new";
+}
+
+TEST_F(Accounts, ARequestThatAFieldMakesTooLongIsRefusedForThatField) {
+    const Json answer =
+        network.ask("register", registration({{"Email", "not an address"}, {"Firstname", std::string(10'000, 'x')}}));
+    EXPECT_EQ(answer["error"].text(), "Firstname is too long");
+}
+
 TEST_F(Accounts, AVisitToAShareLinkIsReportedUntilItHasLedToARegistration) {
     network.addMember("ann@example.org", "secret");
     network.visitShareLink("nobody");
     EXPECT_EQ(referral()["result"].text(), "false");
 
-    const server::Response visit = network.backend().handle({.target = "/?swzg", .host = "Ann.localhost:8080"});
-    EXPECT_EQ(visit.headers.at("Location"), "http://localhost:8080/");
+    // A picture, a script or a frame loads the link but runs no page; a form elsewhere cannot send the header.
+    const server::Request load{.target = "/?swzg", .host = "Ann.localhost:8080"};
+    EXPECT_THAT(network.backend().handle(load).body, HasSubstr("location.replace(\"http://localhost:8080/\")"));
+    for (const server::Request& post :
+         {server::Request{.method = "POST", .target = "/", .host = load.host},
+          {.method = "POST", .target = "/", .host = load.host, .fetchSite = "cross-site", .client = "x"}}) {
+        EXPECT_EQ(network.backend().handle(post).status, server::Status::Forbidden);
+    }
+    EXPECT_EQ(referral()["result"].text(), "false");
+
+    network.visitShareLink("Ann");
     network.addDevice(std::string(32, 'p'), "gallant");
     EXPECT_EQ(referral()["result"].text(), "true");
     EXPECT_EQ(referral()["info"]["ReferrerUsername"].text(), "ann");

@@ -3,6 +3,7 @@
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Url.h"
+#include "platform/runtime/host/HttpClient.h"
 #include "server/backend/Options.h"
 #include "support/TemporaryFolder.h"
 
@@ -88,6 +89,7 @@ protected:
         server.emplace(arguments);
         client.emplace("127.0.0.1", server->port());
         client->set_url_encode(false);
+        client->set_default_headers({{CLIENT_HEADER, "test"}});
         client->set_read_timeout(PATIENCE);
         client->set_write_timeout(PATIENCE);
     }
@@ -146,12 +148,24 @@ TEST_F(Program, WhatCannotBeDoneGetsOneClearLine) {
         {{"--colour"}, "--colour"},
         {{"grant", "nobody", "--points", "1", "--data", data}, "no member is called nobody"},
         {{"grant", "gallant", "--points", "1", "--data", folder / "elsewhere"}, "no server keeps its data"},
+        {{"grant", "gallant", "--gems", "1", "--from", std::string(101, 'x'), "--data", data}, "name is too long"},
+        {{"grant", "gallant", "--gems", "1", "--from", "Bob\xE2\x80\xAE", "--data", data}, "may not hold"},
     };
     for (const auto& [arguments, complaint] : cases) {
         Process process(arguments);
         EXPECT_EQ(process.finish(), 1);
         EXPECT_THAT(process.output, MatchesRegex("vuzido-server: [^\n]*" + complaint + "[^\n]*\n"));
     }
+}
+
+TEST_F(Program, ARequestThatANameMakesLongIsRefusedForThatName) {
+    const Json answer = ask({{"fginit2", "register"},
+                             {"RefID", "1"},
+                             {"Email", "not an address"},
+                             {"Firstname", std::string(6'000, 'x')},
+                             {"Lastname", "Baker"},
+                             {"Password", "pw"}});
+    EXPECT_EQ(answer["error"].text(), "Firstname is too long");
 }
 
 TEST_F(Program, AnswersUnderItsOwnNamesOnlyAndThePagesOfOthersNot) {
@@ -163,11 +177,21 @@ TEST_F(Program, AnswersUnderItsOwnNamesOnlyAndThePagesOfOthersNot) {
         return result ? result->status : 0;
     };
     EXPECT_EQ(status({{"Host", "games.example:" + port}}), 200);
+    const auto settings = client->Get("/settings.json");
+    EXPECT_EQ(Json::parse(settings->body).value()["games-domain"].text(), "Games.example:" + port);
     EXPECT_EQ(status({{"Host", "localhost:" + port}, {"Origin", "http://localhost:" + port}}), 200);
     EXPECT_EQ(status({{"Host", "evil.example:" + port}}), 403);
     EXPECT_EQ(status({{"Host", "localhost:" + port}, {"Origin", "http://evil.example"}}), 403);
     EXPECT_EQ(status({{"Sec-Fetch-Site", "cross-site"}}, "/api/?fginit2=getversion"), 403);
     EXPECT_EQ(status({{"Sec-Fetch-Site", "cross-site"}}, "/"), 200);
+
+    // A page elsewhere may send the programs' header only with a leave that it is never given.
+    const auto preflight =
+        client->Options("/api/?fginit2=getversion", {{"Origin", "http://evil.example"},
+                                                     {"Access-Control-Request-Method", "GET"},
+                                                     {"Access-Control-Request-Headers", "x-vuzido-client"}});
+    EXPECT_EQ(preflight->status, 403);
+    EXPECT_FALSE(preflight->has_header("Access-Control-Allow-Headers"));
 }
 
 TEST_F(Program, FilesArriveCompressedAndTypedAndAbuseStopsNothing) {

@@ -1,7 +1,13 @@
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Strings.h"
 #include "support/LocalBackend.h"
 
 #include <gmock/gmock.h>
+
+#include <arpa/inet.h>
+#include <fmt/core.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 
 #include <filesystem>
 #include <set>
@@ -16,7 +22,8 @@ protected:
                 .target = "/php/file_manager.php?alea=1",
                 .body = Form{{"filename", name}, {"data", data}}.encode(),
                 .host = "localhost:8080",
-                .origin = "http://localhost:8080"};
+                .origin = "http://localhost:8080",
+                .client = "editor"};
     }
 
     Response get(const std::string& target) { return backend.handle({.target = target}); }
@@ -32,6 +39,43 @@ TEST_F(Site, TheFileScriptReplacesTheLevelsAndKeepsThePreviousVersion) {
     EXPECT_EQ(readFile(network.folder() / "data/levels.previous.xml"), "<data>old</data>");
 }
 
+TEST_F(Site, TheFileScriptTakesTheGamesOwnLevels) {
+    const std::string project = readFile(server::Options().levelsFile).value();
+    EXPECT_EQ(backend.handle(levelsSave(project)).status, Status::Ok);
+    EXPECT_EQ(readFile(levels), project);
+}
+
+TEST_F(Site, NoAnswerShowsInAFrameElsewhereAndNoDataRunsAsAPage) {
+    network.folder().write("site/index.html", "<p>page");
+    network.folder().write("site/tool.js", "run()");
+    network.folder().write("site/picture.svg", "<svg><script>alert(1)</script></svg>");
+    const std::string getVersion = "/api/?fginit2=getversion&GameID=" + network.settings().get("game-id");
+    const std::pair<Request, bool> answers[] = {
+        {{.target = "/"}, true},
+        {{.target = "/tool.js"}, true},
+        {{.target = "/", .host = "ann.localhost:8080"}, true},
+        {{.target = "/xml/levels.xml"}, false},
+        {{.target = "/picture.svg"}, false},
+        {{.target = "/settings.json"}, false},
+        {{.target = getVersion, .client = "game"}, false},
+        {{.target = getVersion}, false},
+        {{.target = "/missing.html"}, false},
+    };
+    for (auto [request, runs] : answers) {
+        const Response answer = backend.handle(request);
+        // A browser that revalidates a file takes the headers of the answer that it is not sent again.
+        const auto tag = answer.headers.find("ETag");
+        request.ifNoneMatch = tag == answer.headers.end() ? "" : tag->second;
+        for (const Response& sent : {answer, backend.handle(request)}) {
+            EXPECT_EQ(sent.headers.at("X-Frame-Options"), "SAMEORIGIN") << request.target;
+            EXPECT_EQ(sent.headers.at("X-Content-Type-Options"), "nosniff") << request.target;
+            EXPECT_EQ(sent.headers.at("Content-Security-Policy"),
+                      runs ? "frame-ancestors 'self'" : "default-src 'none'; sandbox; frame-ancestors 'self'")
+                << request.target << ' ' << static_cast<int>(sent.status);
+        }
+    }
+}
+
 TEST_F(Site, TheFileScriptRefusesEverythingElse) {
     std::vector<Request> refused(5, levelsSave("<data/>"));
     refused[0].peer = "192.168.1.20";
@@ -40,7 +84,13 @@ TEST_F(Site, TheFileScriptRefusesEverythingElse) {
     refused[3].host = "evil.example:8080";
     refused[3].origin = "http://evil.example:8080";
     refused[4].method = "GET";
-    for (const char* document : {"", "<data><level></data>", "<html/>", "words", "<data>\xFF</data>"}) {
+    // A levels document is opened as a page too, so it may hold nothing that a page would run or apply.
+    for (const char* document :
+         {"", "<data><level></data>", "<html/>", "words", "<data>\xFF</data>", "<data><script>alert(1)</script></data>",
+          "<data xmlns=\"http://www.w3.org/1999/xhtml\" onclick=\"alert(1)\"/>",
+          "<data><x:img xmlns:x=\"http://www.w3.org/1999/xhtml\" src=\"a\"/></data>",
+          "<data><level onload=\"alert(1)\"/></data>", "<?xml-stylesheet type=\"text/xsl\" href=\"a.xsl\"?><data/>",
+          "<!DOCTYPE data [<!ENTITY a \"b\">]><data>&a;</data>"}) {
         refused.push_back(levelsSave(document));
     }
     for (const char* name : {"../index.html", "../xml/../xml/levels.xml", levels.c_str()}) {
@@ -84,7 +134,8 @@ TEST_F(Site, PagesGetTheirSettingsButNotTheSigningKey) {
 
 TEST_F(Site, TheMailScriptFilesTheAlertAndKeepsTheNewestHundred) {
     const auto post = [&](const std::string& body) {
-        network.answer({"api/mail.php", Form{{"to", "a@b"}, {"from", "c@d"}, {"subject", "Lost"}, {"body", body}}});
+        const Form alert{{"to", "a@b"}, {"from", "c@d"}, {"subject", "Lost"}, {"body", body}};
+        network.answer({.url = "api/mail.php", .form = alert, .headers = {{CLIENT_HEADER, "game"}}});
     };
     post("ann\nhas");
     const std::filesystem::directory_iterator alert(network.folder() / "data/alerts");
@@ -117,6 +168,10 @@ TEST_F(Site, WhatAPageElsewhereSendsIsRefusedAndChangesNothing) {
         {.method = "POST", .target = "/api/mail.php", .body = "subject=Lost&body=all"},
         levelsSave("<data>new</data>"),
     };
+    // Each is refused for one reason only: all but that one are those of the game itself.
+    for (Request& request : asked) {
+        request.client = "game";
+    }
     std::vector<Request> refused;
     const auto refuse = [&](const std::function<void(Request&)>& change) {
         for (Request request : asked) {
@@ -137,6 +192,8 @@ TEST_F(Site, WhatAPageElsewhereSendsIsRefusedAndChangesNothing) {
     for (const char* site : {"cross-site", "same-site"}) {
         refuse([&](Request& request) { request.fetchSite = site; });
     }
+    // Over plain HTTP by a name, a browser says nothing of the page that sent a picture; only its header is missing.
+    refuse([&](Request& request) { request.client.clear(); });
     for (size_t i = 0; i < refused.size(); ++i) {
         EXPECT_EQ(backend.handle(refused[i]).status, Status::Forbidden) << i;
     }
@@ -168,11 +225,71 @@ TEST_F(Site, EveryOwnNameIsAnsweredAndPagesOpenFromAnywhere) {
                               .origin = "http://127.0.0.1:8080",
                               .fetchSite = "same-origin"};
     EXPECT_TRUE(Json::parse(backend.handle(fromOwnPage).body)->has("version"));
+    const Request fromProgram{.target = fromOwnPage.target, .client = "game"};
+    EXPECT_TRUE(Json::parse(backend.handle(fromProgram).body)->has("version"));
 
     network.folder().write("site/index.html", "page");
     EXPECT_EQ(backend.handle({.target = "/", .fetchSite = "cross-site"}).body, "page");
     EXPECT_EQ(backend.handle({.target = "/", .host = "ann.localhost:8080", .fetchSite = "cross-site"}).status,
-              Status::Found);
+              Status::Ok);
+}
+
+/// This machine's addresses but those of its loopback, as a Host header names them.
+std::vector<std::string> machineAddresses() {
+    std::vector<std::string> found;
+    ifaddrs* interfaces = nullptr;
+    EXPECT_EQ(getifaddrs(&interfaces), 0);
+    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
+        char text[INET6_ADDRSTRLEN] = {};
+        if (!entry->ifa_addr || (entry->ifa_flags & IFF_LOOPBACK)) {
+            continue;
+        } else if (entry->ifa_addr->sa_family == AF_INET) {
+            inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr, text, sizeof text);
+            found.emplace_back(text);
+        } else if (entry->ifa_addr->sa_family == AF_INET6) {
+            inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(entry->ifa_addr)->sin6_addr, text, sizeof text);
+            found.push_back(fmt::format("[{}]", text));
+        }
+    }
+    freeifaddrs(interfaces);
+    return found;
+}
+
+TEST(Serving, BeyondLoopbackTheMachinesOwnAddressesAreItsNamesAndTheHostNameThatOfItsShareLinks) {
+    const auto wide = [](Options& options) {
+        options.address = "0.0.0.0";
+        options.hostName = "Games.example";
+    };
+    LocalBackend near;
+    LocalBackend far(wide);
+    const auto status = [](LocalBackend& network, const std::string& host) {
+        return network.backend().handle({.target = "/settings.json", .host = host + ":8080"}).status;
+    };
+    const std::vector<std::string> addresses = machineAddresses();
+    if (addresses.empty()) {
+        GTEST_SKIP() << "this machine has no address but its loopback";
+    }
+    for (const std::string& address : addresses) {
+        EXPECT_EQ(status(far, toUpper(address)), Status::Ok) << address;
+        EXPECT_EQ(status(near, address), Status::Forbidden) << address << " is not listened on";
+    }
+    for (const char* stranger : {"203.0.113.9", "[2001:db8::9]", "[::]", "0.0.0.0", "127.0.0.2", "evil.example"}) {
+        EXPECT_EQ(status(far, stranger), Status::Forbidden) << stranger;
+    }
+
+    // Share links made by a game that this server gives its settings lead players elsewhere back here.
+    const Json settings = *Json::parse(far.backend().handle({.target = "/settings.json", .host = "localhost:90"}).body);
+    EXPECT_EQ(settings["games-domain"].text(), "Games.example:90");
+    far.addMember("ann@example.org", "secret");
+    const Response link = far.backend().handle({.target = "/", .host = "ann.games.example:90"});
+    EXPECT_THAT(link.body, testing::HasSubstr("location.replace(\"http://Games.example:90/\")"));
+    far.backend().handle({.method = "POST", .target = "/", .host = "ann.games.example:90", .client = "site"});
+    EXPECT_EQ(Json::parse(far.answer({.url = "api/remote-tarvo.php?act=get-last-redirected-software-visitor-by-ip",
+                                      .headers = {{CLIENT_HEADER, "game"}}})
+                              .body)
+                  .value()["info"]["ReferrerUsername"]
+                  .text(),
+              "ann");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Url.h"
+#include "platform/runtime/host/HttpClient.h"
 #include "server/LocalServer.h"
 #include "server/backend/Backend.h"
 #include "server/store/Store.h"
@@ -113,7 +114,7 @@ protected:
         query.set("GameID", options.gameId);
         return "GET " + Url::withQuery("/api/", query) +
                " HTTP/1.1\r\nHost: localhost:" + std::to_string(server->port()) + "\r\nConnection: " + connection +
-               "\r\n\r\n";
+               "\r\n" + CLIENT_HEADER + ": test\r\n\r\n";
     }
 
     /// The answer to a request sent on a connection of its own.
@@ -132,7 +133,8 @@ protected:
                                                                                          {"Email", email},
                                                                                          {"Firstname", "Ann"},
                                                                                          {"Lastname", "Archer"},
-                                                                                         {"Password", password}})})
+                                                                                         {"Password", password}}),
+                                                      .client = "test"})
                                              .body);
         ASSERT_TRUE(answer.has("sid")) << answer.dump();
     }

@@ -15,9 +15,9 @@ std::string sessionOf(const Json& answer) {
 
 } // namespace
 
-LocalBackend::LocalBackend() : _backend(options()) {}
+LocalBackend::LocalBackend(const std::function<void(server::Options&)>& adjust) : _backend(options(adjust)) {}
 
-server::Options LocalBackend::options() const {
+server::Options LocalBackend::options(const std::function<void(server::Options&)>& adjust) const {
     server::Options options;
     options.dataFolder = _folder / "data";
     options.levelsFile = _folder / "levels.xml";
@@ -25,6 +25,9 @@ server::Options LocalBackend::options() const {
     options.founder = FOUNDER;
     options.throwaway = true;
     options.now = [this] { return _now; };
+    if (adjust) {
+        adjust(options);
+    }
     return options;
 }
 
@@ -40,6 +43,7 @@ HttpResponse LocalBackend::answer(const HttpRequest& request) {
         incoming.method = "POST";
         incoming.body = request.form->encode();
     }
+    incoming.client = request.headers.get(CLIENT_HEADER);
     server::Response response = _backend.handle(incoming);
     return {.status = static_cast<int>(response.status), .body = std::move(response.body)};
 }
@@ -49,7 +53,9 @@ Json LocalBackend::ask(const std::string& operation, Form query, std::optional<F
     if (!query.find("GameID")) {
         query.set("GameID", settings().get("game-id"));
     }
-    return Json::parse(answer({.url = Url::withQuery("api/", query), .form = std::move(body)}).body).value();
+    const HttpRequest request{
+        .url = Url::withQuery("api/", query), .form = std::move(body), .headers = {{CLIENT_HEADER, "test"}}};
+    return Json::parse(answer(request).body).value();
 }
 
 std::string LocalBackend::addMember(const std::string& email, const std::string& password, const std::string& firstName,
@@ -66,7 +72,10 @@ std::string LocalBackend::addDevice(const std::string& deviceId, const std::stri
 }
 
 void LocalBackend::visitShareLink(const std::string& username) {
-    answer({.url = "http://" + username + '.' + HOST});
+    const std::string link = "http://" + username + '.' + HOST;
+    answer({.url = link});
+    // What the share link's page does in the visitor's browser.
+    answer({.url = link, .form = Form(), .headers = {{CLIENT_HEADER, "site"}}});
 }
 
 } // namespace vuzido

@@ -22,7 +22,8 @@ public:
     static constexpr char HOST[] = "localhost:8080";
     static constexpr char FOUNDER[] = "gallant";
 
-    LocalBackend();
+    /// `adjust` may change how the server is set up.
+    explicit LocalBackend(const std::function<void(server::Options&)>& adjust = {});
 
     /// The parameters that point a program at this server.
     Form settings() const { return _backend.clientSettings(HOST); }
@@ -51,7 +52,7 @@ public:
     server::Backend& backend() { return _backend; }
 
 private:
-    server::Options options() const;
+    server::Options options(const std::function<void(server::Options&)>& adjust) const;
 
     server::Backend _backend;
 };

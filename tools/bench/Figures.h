@@ -9,6 +9,11 @@ struct BusiestFrame {
     int drawCalls = 0;
 };
 
+struct Launches {
+    double toHomeMs = 0;
+    double quitMs = 0;
+};
+
 struct LevelHeap {
     double megabytes = 0;
     double growthPercent = 0;
@@ -24,7 +29,7 @@ struct ServerLoad {
 BusiestFrame measureBusiestFrame();
 double measureAimAllocations();
 double measureSlowestPopupMs();
-double measureLaunchMs();
+Launches measureLaunches();
 LevelHeap measureLevelHeap();
 double measureFirstLoadMegabytes();
 double measureVersionBesideSlowClientsMs();

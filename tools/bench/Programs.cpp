@@ -5,6 +5,7 @@
 
 #include "platform/runtime/Handle.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/host/HttpClient.h"
 #include "support/TemporaryFolder.h"
 
 #include <arpa/inet.h>
@@ -17,6 +18,7 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 #include <algorithm>
 #include <atomic>
@@ -60,8 +62,15 @@ public:
     }
 
     ~Child() {
+        if (_id != 0) {
+            end();
+        }
+    }
+
+    /// Asks the program to end as a closed window would, and waits until it has.
+    void end() {
         kill(_id, SIGTERM);
-        waitpid(_id, nullptr, 0);
+        waitpid(std::exchange(_id, 0), nullptr, 0);
     }
 
     /// What follows `marker` on the next line that holds it.
@@ -159,11 +168,12 @@ public:
     std::string request(const std::string& query, const std::string& body = {}) const {
         const std::string target = "/api/?GameID=" VUZIDO_GAME_ID "&" + query;
         if (body.empty()) {
-            return fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\nConnection: close\r\n\r\n", target, _host);
+            return fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\nConnection: close\r\n{}: bench\r\n\r\n", target, _host,
+                               CLIENT_HEADER);
         }
-        return fmt::format("POST {} HTTP/1.1\r\nHost: {}\r\nConnection: close\r\nContent-Type: "
+        return fmt::format("POST {} HTTP/1.1\r\nHost: {}\r\nConnection: close\r\n{}: bench\r\nContent-Type: "
                            "application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
-                           target, _host, body.size(), body);
+                           target, _host, CLIENT_HEADER, body.size(), body);
     }
     std::string version() const { return request("fginit2=getversion"); }
     std::string save() const {
@@ -314,21 +324,30 @@ double measureSaveBesideLoginsMs() {
 }
 
 /// Each launch is a first start, which also founds the server's database. Only a development build says when the
-/// page opens; it does all that a release build does.
-double measureLaunchMs() {
+/// page opens; it does all that a release build does. The game is then asked to quit at once, while it still sends
+/// the atlases of the next screens to the GPU.
+Launches measureLaunches() {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
     }
-    std::vector<double> samples;
+    using Clock = std::chrono::steady_clock;
+    const auto msSince = [](Clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    std::vector<double> launches;
+    std::vector<double> quits;
     for (int launch = 0; launch < LAUNCHES; ++launch) {
         const TemporaryFolder data;
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Clock::now();
         Child game({VUZIDO_BIN_DIR "/vuzido", "--dev", "--data", data.path()});
         game.readAfter(HOME_OPENS);
-        samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        note("launch: {:.0f} ms", samples.back());
+        launches.push_back(msSince(start));
+        const auto quit = Clock::now();
+        game.end();
+        quits.push_back(msSince(quit));
+        note("launch: {:.0f} ms, quit: {:.0f} ms", launches.back(), quits.back());
     }
-    return median(samples);
+    return {.toHomeMs = median(launches), .quitMs = median(quits)};
 }
 
 double measureFirstLoadMegabytes() {

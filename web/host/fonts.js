@@ -1,5 +1,6 @@
 // The browser's own fonts, for the characters that the program's faces lack: names in any script, and emoji. A
-// canvas of its own measures and draws each word, so the browser picks the faces, joins the letters and orders them.
+// canvas of its own measures and draws each word, so the browser picks the faces and joins the letters; the program
+// has ordered the words, and says which way each reads.
 const FAMILY = "sans-serif";
 // Widths are measured at this size, in pixels, and handed over in ems.
 const MEASURED_AT = 100;
@@ -10,9 +11,9 @@ export class Fonts {
   #pixels = null;
 
   // Each character's share of the word's width, in ems: the growth of the word's width as it is spelt out.
-  measure(text, bold) {
+  measure(text, bold, rightToLeft) {
     const context = this.#context;
-    context.font = font(MEASURED_AT, bold);
+    style(context, MEASURED_AT, bold, rightToLeft);
     const advances = [];
     let spelt = "";
     let before = 0;
@@ -27,9 +28,9 @@ export class Fonts {
 
   // Draws the word with the left end of its baseline at (x, y) and keeps its pixels for take(). Answers where they
   // lie: left, top, width, height.
-  draw(text, bold, size, x, y, color) {
+  draw(text, bold, rightToLeft, size, x, y, color) {
     const context = this.#context;
-    context.font = font(size, bold);
+    style(context, size, bold, rightToLeft);
     const ink = context.measureText(text);
     const left = Math.floor(x - ink.actualBoundingBoxLeft) - 1;
     const top = Math.floor(y - ink.actualBoundingBoxAscent) - 1;
@@ -37,7 +38,7 @@ export class Fonts {
     const height = Math.max(1, Math.ceil(y + ink.actualBoundingBoxDescent) + 1 - top);
     this.#canvas.width = width;
     this.#canvas.height = height;
-    context.font = font(size, bold);
+    style(context, size, bold, rightToLeft);
     context.fillStyle = color;
     context.fillText(text, x - left, y - top);
     this.#pixels = context.getImageData(0, 0, width, height).data;
@@ -51,6 +52,9 @@ export class Fonts {
   }
 }
 
-function font(size, bold) {
-  return `${bold ? "bold " : ""}${size}px ${FAMILY}`;
+// A canvas forgets its style when its size is set.
+function style(context, size, bold, rightToLeft) {
+  context.font = `${bold ? "bold " : ""}${size}px ${FAMILY}`;
+  context.direction = rightToLeft ? "rtl" : "ltr";
+  context.textAlign = "left";
 }

@@ -74,7 +74,8 @@ export class TextEntry {
 
   #makeField(tag) {
     const field = document.createElement(tag);
-    Object.assign(field, { tabIndex: -1, autocomplete: "off", autocapitalize: "off", spellcheck: false });
+    // Its direction follows the first letter, as the program's does, so that its caret keys move as the text shows.
+    Object.assign(field, { tabIndex: -1, autocomplete: "off", autocapitalize: "off", spellcheck: false, dir: "auto" });
     field.setAttribute("autocorrect", "off");
     field.style.cssText = STYLE;
     field.addEventListener("input", () => this.#report());

@@ -9,6 +9,8 @@
 #include "game/network/Server.h"
 #include "platform/logger/Log.h"
 #include "platform/logger/TraceUtils.h"
+#include "platform/runtime/Fingerprint.h"
+#include "platform/runtime/Runtime.h"
 
 namespace vuzido::admin {
 
@@ -39,6 +41,13 @@ Main::Main() : Tool("Back office", SIZE) {}
 
 void Main::start() {
     Server::getInstance().init(Settings::current().gameId);
+    // A page that closes or goes out of sight ends the session that it holds; a Save opens another.
+    Runtime::current().deactivated.connect(*this, [this] {
+        Server::getInstance().whenIdle(_closing, [this] {
+            if (!_sessionID.empty())
+                Server::getInstance().logout(std::exchange(_sessionID, {}));
+        });
+    });
     _container = add<Sprite>();
     _popup = addChild(share(Popup::getInstance(Stage::getInstance())));
     _init();
@@ -87,14 +96,24 @@ void Main::_addForm(std::string_view heading, const std::vector<FormField>& fiel
 }
 
 void Main::_onLogin() {
-    _await([this](const Json& answer) {
-        if (_isRefusal(answer))
-            return;
-        _sessionID = answer["sid"].text();
+    _login = _aFields.at("Login")->text();
+    _password = _aFields.at("Password")->text();
+    _openSession([this] {
         _await([this](const Json& member) { _onGetFullData(member); });
         Server::getInstance().getUserData(_sessionID);
     });
-    Server::getInstance().login(_aFields.at("Login")->text(), _aFields.at("Password")->text());
+}
+
+void Main::_openSession(const Callback& then) {
+    if (!_sessionID.empty())
+        return then();
+    _await([this, then](const Json& answer) {
+        if (_isRefusal(answer))
+            return;
+        _sessionID = answer["sid"].text();
+        then();
+    });
+    Server::getInstance().login(_login, _password);
 }
 
 void Main::_onGetFullData(const Json& member) {
@@ -110,44 +129,78 @@ void Main::_onGetFullData(const Json& member) {
 }
 
 void Main::_parse(const Json& member) {
-    if (const std::optional<std::string> progression = progressionOf(member))
+    if (const std::optional<std::string> progression = progressionOf(member)) {
+        _read = member["MembersProfile"].text();
         _displayFields(fmt::format("{} ({})", member["MembersName"].text(), member["Username"].text()), *progression);
-    else
+    } else {
         _popup->show("Error while loading datas");
+    }
 }
 
-/// The member may have played since the login, so the count goes into the progression as the server has it now.
+/// The count goes into the progression as the page read it, on the condition that the server still holds that copy:
+/// if the member has played since, the operator sees the count now stored, and saves again.
 void Main::_onSave() {
     const std::optional<int> gems = Progression::parseGems(_aFields.at("Gems")->text());
     if (!gems) {
         _popup->show("Gems must be a whole number\nfrom 0 to 2147483647");
         return;
     }
-    _await([this, count = *gems](const Json& member) {
+    _openSession([this, count = *gems] { _save(count); });
+}
+
+void Main::_save(int count) {
+    const std::string profile = ServerCopy::wrap(Progression::withGems(*ServerCopy::unwrap(_read), count));
+    log("obj XML : {}", profile);
+    _await([this, profile](const Json& answer) {
+        if (answer["ProfileChanged"].truthy())
+            return _reread();
+        if (!_isRefusal(answer)) {
+            _read = profile;
+            _endSession([this] { _popup->show("Saved"); });
+        }
+    });
+    Server::getInstance().saveData(
+        _sessionID, {{"MembersProfile", profile}, {"ChargeForGame", "0"}, {"Replaces", fingerprintText(_read)}});
+}
+
+void Main::_reread() {
+    _await([this](const Json& member) {
         if (_isRefusal(member))
             return;
         const std::optional<std::string> progression = progressionOf(member);
         if (!progression) {
-            _popup->show("The member's progression could not\nbe read again: nothing was saved");
+            _endSession(
+                [this] { _popup->show("The member's progression could not\nbe read again: nothing was saved"); });
             return;
         }
-        _save(Progression::withGems(*progression, count));
+        _read = member["MembersProfile"].text();
+        const std::string now = Progression::gems(*progression);
+        _endSession([this, now] {
+            _popup->show(fmt::format("The member has played since: they\nnow hold {} gems. Nothing was saved:\n"
+                                     "Save again to store your count",
+                                     now.empty() ? "0" : now));
+        });
     });
     Server::getInstance().getUserData(_sessionID);
 }
 
-void Main::_save(const std::string& progression) {
-    const std::string profile = ServerCopy::wrap(progression);
-    log("obj XML : {}", profile);
-    _await([this](const Json& answer) {
-        if (!_isRefusal(answer))
-            _popup->show("Saved");
+/// Every session that the back office opens ends when its work is done, so that it never takes the place of one of
+/// the member's own: a member keeps only so many.
+void Main::_endSession(const Callback& then) {
+    _await([this, then](const Json&) {
+        _popup->hide();
+        _sessionID.clear();
+        then();
     });
-    Server::getInstance().saveData(_sessionID, {{"MembersProfile", profile}, {"ChargeForGame", "0"}});
+    Server::getInstance().logout(_sessionID);
 }
 
 void Main::_onLogout() {
     log("logout");
+    if (_sessionID.empty()) {
+        _init();
+        return;
+    }
     _await([this](const Json& answer) {
         _popup->hide();
         TraceUtils::traceObject(answer);

@@ -30,8 +30,12 @@ private:
     void _onLogin();
     void _onGetFullData(const Json& member);
     void _parse(const Json& member);
+    /// Logs in with the credentials given at the login, unless a session is open.
+    void _openSession(const Callback& then);
     void _onSave();
-    void _save(const std::string& progression);
+    void _save(int count);
+    void _reread();
+    void _endSession(const Callback& then);
     void _onLogout();
 
     /// Shows the wait for the next request. A failure is shown; `onAnswer` gets any answer object, a refusal too.
@@ -43,6 +47,12 @@ private:
     Ref<Popup> _popup;
     std::map<std::string, Ref<TextInput>> _aFields;
     std::string _sessionID;
+    /// Kept in memory for the page's life, so that each Save can open a session of its own.
+    std::string _login;
+    std::string _password;
+    /// The member's stored progression, as the page last read or wrote it.
+    std::string _read;
+    Owner _closing;
 };
 
 } // namespace vuzido::admin

@@ -27,16 +27,17 @@ void DataManager::send(const std::string& filename, bool reset) {
         form.set("reset", "reset");
     const Form cacheBreaker{{"alea", fmt::format("{:.0f}", host().device().epochMs())}};
 
+    const HttpRequest request{
+        .url = Url::withQuery(_phpUrl, cacheBreaker), .form = std::move(form), .headers = {{CLIENT_HEADER, "editor"}}};
     _blocked = true;
-    fetch(*this, {.url = Url::withQuery(_phpUrl, cacheBreaker), .form = std::move(form)},
-          [this](const HttpResponse& response) {
-              _blocked = false;
-              if (response.ok())
-                  log("php : {}", response.body);
-              else
-                  error("{}error sending data", response.securityError ? "security " : "");
-              dispatchEvent(response.ok() ? COMPLETE : FAILED);
-          });
+    fetch(*this, request, [this](const HttpResponse& response) {
+        _blocked = false;
+        if (response.ok())
+            log("php : {}", response.body);
+        else
+            error("{}error sending data", response.securityError ? "security " : "");
+        dispatchEvent(response.ok() ? COMPLETE : FAILED);
+    });
 }
 
 } // namespace vuzido::admin

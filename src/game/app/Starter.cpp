@@ -191,7 +191,8 @@ void Starter::onReady() {
         connect();
     } else if (Config::DISTRIBUTION && !Application::MOBILE_MODE) {
         Popup::getInstance().show("Error:\nConnection Failed", true);
-    } else {
+    } else if (!User::holdsPlayForAMember()) {
+        // Play held for a member waits for that member, not for an account made for this device by a share link.
         lookForReferrer();
     }
 }

@@ -136,6 +136,7 @@ void Server::sendIfInitialized(const Form& query, std::optional<Form> body) {
 void Server::send(const Form& query, std::optional<Form> body, std::string_view script) {
     const HttpRequest request{.url = Url::withQuery(Settings::current().server + std::string(script), query),
                               .form = std::move(body),
+                              .headers = {{CLIENT_HEADER, "game"}},
                               .timeoutMs = TIMEOUT_MS};
     _pending.cancel();
     _pending = fetch(*this, request, [this](const HttpResponse& response) {

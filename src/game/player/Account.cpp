@@ -3,6 +3,7 @@
 #include "game/data/Debug.h"
 #include "game/data/DebugClock.h"
 #include "game/data/Pages.h"
+#include "game/data/ServerCopy.h"
 #include "game/network/Server.h"
 #include "game/player/PlayerState.h"
 #include "game/player/ProgressionDocument.h"
@@ -20,6 +21,11 @@
 namespace vuzido {
 namespace {
 
+constexpr char SESSION_ENDED[] = "Your session has ended.";
+/// The server's copy may change again while the merge with it travels; past this many times in a row, something is
+/// wrong with the copies themselves, and the player is told.
+constexpr int MAX_CATCH_UPS = 3;
+
 void showConnectionLost() {
     Popup::getInstance().show("Please check your\nconnection and\nrelaunch the game!", true);
 }
@@ -30,6 +36,11 @@ bool showIfRefused(const Json& answer) {
     if (refusal.truthy())
         Popup::getInstance().show(refusal.text());
     return refusal.truthy();
+}
+
+/// The one refusal after which the session id opens nothing, whichever request met it.
+bool endsSession(const Json& answer) {
+    return answer["error"].text().starts_with(SESSION_ENDED);
 }
 
 bool isHomeShown() {
@@ -67,24 +78,44 @@ Account& Account::getInstance() {
 }
 
 void Account::save(Callback onSaved, const std::optional<ResultVO>& result, bool locally) {
+    // A save that is being merged with the server's copy has had no answer yet, so its caller still waits for one.
+    if (_catchUps > 0 && _onSaved && onSaved)
+        _onSaved = [first = std::move(_onSaved), then = std::move(onSaved)] {
+            first();
+            then();
+        };
+    else
+        _onSaved = std::move(onSaved);
+    saveNow(result, locally);
+}
+
+void Account::saveNow(const std::optional<ResultVO>& result, bool locally) {
     const PlayerState& player = PlayerState::current();
     const std::string document = ProgressionDocument::write(player.progress, player.record);
     const bool sent = !locally && !player.record.guest();
 
-    _onSaved = std::move(onSaved);
-    if (sent) {
-        const SaveRequest request{document, player.record, result, player.progress.tutorial.zone, User::localSID()};
-        Server& server = Server::getInstance();
-        server.expectAnswer(
-            _saving, [this](const Json& answer) { onSaveAnswer(answer); }, showConnectionLost);
-        server.saveData(player.record.sessionID, request.fields());
-    }
-    _unconfirmed.keep(document, player.record);
-    ProgressionStore::keep(document, player.record);
-    if (!sent) {
+    const SaveRequest request{document, player.record, result, player.progress.tutorial.zone, User::localSID()};
+    send(document, sent ? std::optional(request.fields()) : std::nullopt);
+}
+
+void Account::send(const std::string& document, std::optional<Form> fields) {
+    const UserVO& record = User::userVo();
+    // Kept before the device's copy is replaced, and before anything leaves.
+    const std::string replaces = _unconfirmed.keep(document, record, fields.has_value());
+    ProgressionStore::keep(document, record);
+    if (!fields) {
         log("GUEST saving::no connection");
         finishSave();
+        return;
     }
+    fields->set("MembersProfile", ServerCopy::wrap(document));
+    if (!replaces.empty())
+        fields->set("Replaces", replaces);
+    _sending = {document, *fields};
+    Server& server = Server::getInstance();
+    server.expectAnswer(
+        _saving, [this](const Json& answer) { onSaveAnswer(answer); }, showConnectionLost);
+    server.saveData(record.sessionID, *fields);
 }
 
 void Account::onSaveAnswer(const Json& answer) {
@@ -93,20 +124,59 @@ void Account::onSaveAnswer(const Json& answer) {
         return;
     }
     Popup::getInstance().hide();
-    if (answer["error"].truthy()) {
+    if (answer["ProfileChanged"].truthy()) {
+        catchUp();
+        return;
+    }
+    if (endsSession(answer)) {
+        Popup::getInstance().show(answer["error"].text());
+        forgetRefusedSession();
+    } else if (answer["error"].truthy()) {
         Popup::getInstance().showUntilDismissed("Error while saving\n" + answer["error"].text());
     } else {
         log("DISTANT SAVE OK");
         // Any object lets the game go on, but only the server's own answer proves that the save has arrived.
         if (answer.has("PrizeEntries")) {
             User::userVo().prizeEntries = answer["PrizeEntries"].integer();
-            _unconfirmed.confirm(User::userVo());
+            _unconfirmed.confirm(_sending.document, User::userVo());
         }
     }
     finishSave();
 }
 
+/// Someone else wrote the member's copy since this device last shared it: the save goes again, merged with theirs,
+/// and the player need not know.
+void Account::catchUp() {
+    if (++_catchUps > MAX_CATCH_UPS) {
+        showConnectionLost();
+        return;
+    }
+    const auto onAnswer = [this](const Json& answer) {
+        if (!isProfile(answer)) {
+            // Another request may have taken this one's place: the play stays kept, for the next save or connection.
+            if (answer["error"].truthy() || !answer.isObject())
+                onSaveAnswer(answer);
+            else
+                finishSave();
+            return;
+        }
+        // A session whose profile had never arrived learns whose play this is.
+        if (User::userVo().username.empty()) {
+            User::feed(answer);
+            _unconfirmed.keep(_sending.document, User::userVo(), true);
+        }
+        const UnconfirmedSave::Resumed resumed = _unconfirmed.resume(answer["MembersProfile"].text(), User::userVo());
+        User::initData(resumed.copy);
+        const PlayerState& player = PlayerState::current();
+        send(ProgressionDocument::write(player.progress, player.record), _sending.fields);
+    };
+    Server& server = Server::getInstance();
+    server.expectAnswer(_saving, onAnswer, showConnectionLost);
+    server.getUserData(User::userVo().sessionID);
+}
+
 void Account::finishSave() {
+    _catchUps = 0;
     // The slot is emptied first, because the callback may save again.
     if (const Callback onSaved = std::exchange(_onSaved, {}))
         onSaved();
@@ -115,15 +185,24 @@ void Account::finishSave() {
 void Account::connect(ConnectionType type, std::function<void(bool)> onEnd) {
     const auto onAnswer = [this, type, onEnd = std::move(onEnd)](const Json& answer) {
         if (showIfRefused(answer)) {
-            forgetRefusedSession();
+            if (endsSession(answer))
+                forgetRefusedSession();
+            else
+                User::initData();
             onEnd(false);
         } else if (!isProfile(answer)) {
             showConnectionLost();
         } else {
-            takeProfile(answer);
+            const bool mustSend = takeProfile(answer);
             onEnd(true);
             // After whatever the caller sent on its own behalf, such as start-up's device facts, has been answered.
             Server::getInstance().whenIdle(_connecting, [type] { greetAtHome(type); });
+            // What the server has not taken goes to it then, unless a save of the greeting has taken it already.
+            if (mustSend)
+                Server::getInstance().whenIdle(_resending, [this] {
+                    if (_unconfirmed.pending(User::userVo()))
+                        saveNow();
+                });
         }
     };
     User::signals().picturesOutdated.emit();
@@ -131,9 +210,10 @@ void Account::connect(ConnectionType type, std::function<void(bool)> onEnd) {
     Server::getInstance().getUserData(User::userVo().sessionID);
 }
 
-void Account::takeProfile(const Json& profile) {
+bool Account::takeProfile(const Json& profile) {
     User::feed(profile);
-    User::initData(_unconfirmed.resume(profile["MembersProfile"].text(), User::userVo()));
+    const UnconfirmedSave::Resumed resumed = _unconfirmed.resume(profile["MembersProfile"].text(), User::userVo());
+    User::initData(resumed.copy);
 
     const double serverTime = profile["ServerTime"].number();
     UserVO& record = User::userVo();
@@ -141,6 +221,7 @@ void Account::takeProfile(const Json& profile) {
         record.referenceTime = serverTime;
     if (Debug::CLOCK)
         DebugClock::getInstance().init(serverTime, record.referenceTime);
+    return resumed.mustSend;
 }
 
 void Account::askToLogOut() {
@@ -165,8 +246,14 @@ void Account::logOut() {
 void Account::forgetMember() {
     forgetSession();
     log("Loggout and does not have bonus code");
-    User::initData({}, true);
-    save({}, {}, true);
+    // Play held for a member whose session has ended stays the device's until that member takes it back.
+    if (_unconfirmed.holdsDeviceCopy()) {
+        User::initData();
+    } else {
+        _unconfirmed.release();
+        User::initData({}, true);
+        save({}, {}, true);
+    }
 
     if (isHomeShown())
         User::signals().loggedOut.emit();
@@ -175,9 +262,9 @@ void Account::forgetMember() {
 }
 
 /// The player goes on as a guest, on the device's progress, and Connect is offered again. What the guest wins or buys
-/// meanwhile goes to the member who logs in next, unless another device has saved for that member since.
+/// meanwhile is held for the member, and joins their copy at their next connection.
 void Account::forgetRefusedSession() {
-    _unconfirmed.holdForNextMember(ProgressionStore::localCopy());
+    _unconfirmed.holdForMember();
     forgetSession();
     User::initData();
     if (isHomeShown())

@@ -7,6 +7,7 @@
 #include "game/player/UnconfirmedSave.h"
 #include "game/player/UserSignals.h"
 #include "platform/runtime/Json.h"
+#include "platform/runtime/Url.h"
 
 #include <optional>
 
@@ -21,8 +22,14 @@ public:
     void askToLogOut();
 
 private:
-    void takeProfile(const Json& profile);
+    /// Whether the copy that it loaded must go to the server.
+    bool takeProfile(const Json& profile);
+    /// A save that leaves the waiting callback, if any, to the next answer.
+    void saveNow(const std::optional<ResultVO>& result = {}, bool locally = false);
+    /// Keeps the document and, given fields to post, sends it.
+    void send(const std::string& document, std::optional<Form> fields);
     void onSaveAnswer(const Json& answer);
+    void catchUp();
     void finishSave();
     void logOut();
     void forgetMember();
@@ -32,8 +39,15 @@ private:
     Owner _saving;
     Owner _connecting;
     Owner _loggingOut;
+    Owner _resending;
     Callback _onSaved;
     UnconfirmedSave _unconfirmed;
+    /// The save in flight: its document, and its fields to post again after a merge.
+    struct {
+        std::string document;
+        Form fields;
+    } _sending;
+    int _catchUps = 0;
 };
 
 } // namespace vuzido

@@ -3,6 +3,7 @@
 #include "game/data/Settings.h"
 #include "game/player/User.h"
 #include "game/shell/Application.h"
+#include "game/shell/Popup.h"
 #include "platform/logger/Log.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/host/Host.h"
@@ -10,11 +11,21 @@
 namespace vuzido::Links {
 namespace {
 
+constexpr char NO_BROWSER[] = "No web browser\ncould open\nthe page";
+
 /// The player's sub-domain. The name comes from the server, and one such as "evil.example/" would move the link to
 /// another host, so anything but a plain label counts as no name.
 std::string playerHost(const std::string& domain) {
     const std::string& name = User::userVo().username;
     return Url::isDomainLabel(toLower(name)) ? name + '.' + domain : domain;
+}
+
+/// Where no browser answers, as on a machine that has none, the player hears of it rather than waiting for a page.
+void openPage(const std::string& address) {
+    openUrl(address, [] {
+        warn("Links : no browser opened the page");
+        Popup::getInstance().showUntilDismissed(NO_BROWSER);
+    });
 }
 
 } // namespace
@@ -28,7 +39,7 @@ std::string storeLink() {
 
 void devuzoVadoduz() {
     if (const std::string page = storeLink(); !page.empty()) {
-        openUrl(page);
+        openPage(page);
     }
 }
 
@@ -40,7 +51,7 @@ void twitter(const std::string& message) {
     const std::string address =
         Settings::current().tweetPage + "?button_hashtag=vuzidogallant&text=" + Url::encode(message, "-_.!~*'()");
     log("Links Twitter : {}", address);
-    openUrl(address);
+    openPage(address);
 }
 
 void facebook(const std::string& message) {
@@ -53,12 +64,12 @@ void facebook(const std::string& message) {
                     {"description", message},
                     {"message", message},
                     {"redirect_uri", "http://" + settings.networkDomain + '/'}};
-    openUrl(Url::withQuery(settings.feedDialogPage, post));
+    openPage(Url::withQuery(settings.feedDialogPage, post));
 }
 
 void googlePlus() {
     const Settings& settings = Settings::current();
-    openUrl(settings.googlePlusPage + "?hl=fr&url=" + playerHost(settings.networkDomain) + "&title=DevuzoVadoduz");
+    openPage(settings.googlePlusPage + "?hl=fr&url=" + playerHost(settings.networkDomain) + "&title=DevuzoVadoduz");
 }
 
 } // namespace vuzido::Links

@@ -39,7 +39,11 @@ void load(std::string_view serverCopy, Progress& progress, UserVO& record) {
     // So that a later start that cannot reach the member's copy goes on from it, not from an older one.
     if (!serverCopy.empty())
         Cookie::write(LOCAL_COPY_KEY, *text);
-    const XmlDocument document(*text);
+    read(*text, progress, record);
+}
+
+void read(const std::string& text, Progress& progress, UserVO& record) {
+    const XmlDocument document(text);
     if (const auto convertedText = Conversion::progression(document.root())) {
         const XmlDocument converted(*convertedText);
         log("--------PROGRESSION XML UPDATED---------- {}", Conversion::detectVersion(converted.root()));

@@ -15,6 +15,9 @@ namespace vuzido::ProgressionStore {
 /// without that either, starts afresh. What comes from the server becomes the device's copy at once.
 void load(std::string_view serverCopy, Progress& progress, UserVO& record);
 
+/// Reads a document of any format; whatever it lacks or has damaged reads as a new player's.
+void read(const std::string& text, Progress& progress, UserVO& record);
+
 /// The device's copy, as it was written.
 std::string localCopy();
 

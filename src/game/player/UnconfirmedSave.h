@@ -1,32 +1,46 @@
 #pragma once
 
-/// A member's latest save, kept on the device until the server has confirmed it.
-/// At the next connection it takes the place of the server's copy, provided that this copy is still one that the save
-/// was meant to replace. One that another device or the back office has written since then stands.
+/// What a member has played on this device that the server may not have taken, kept until it has: the device's latest
+/// copy, the server copy that both last shared (its base), and the copies sent since. At the member's next connection,
+/// and whenever the server says that its copy has changed, the three are merged (`ProgressionMerge`), so that play is
+/// never dropped, whoever wrote the server's copy meanwhile.
 ///
-/// When the server refuses a member's session, the device's progress is held the same way, for whichever member
-/// connects next, and the guest's saves go on updating it: so nothing played in the meantime is lost to the member.
+/// When a member's session ends, the device's copy stays the member's: the guest who goes on playing it adds to it,
+/// and only that member's next connection takes it. Another account that loads on the device leaves it where it is.
 
 #include "game/data/UserVO.h"
 
 #include <string>
-#include <vector>
 
 namespace vuzido {
 
 class UnconfirmedSave final {
 public:
-    /// Gives the copy to load, in the server's form.
-    std::string resume(const std::string& serverCopy, const UserVO& member);
-    /// A guest's save updates the progress held since a refusal, if any.
-    void keep(const std::string& document, const UserVO& member);
-    void confirm(const UserVO& member);
-    /// `localCopy` is the device's progress when the session was refused, as last loaded from or sent to the server.
-    void holdForNextMember(const std::string& localCopy);
+    struct Resumed {
+        /// In the server's form.
+        std::string copy;
+        /// Whether the copy holds play that the server has not taken, so that it must be saved now.
+        bool mustSend = false;
+    };
 
-private:
-    /// The fingerprints of what the server may hold: what it last had for certain, then every save since.
-    std::vector<std::string> _onServer;
+    /// At a connection, with the member's profile just fed: the copy to load.
+    Resumed resume(const std::string& serverCopy, const UserVO& member);
+    /// Keeps a save's document before anything else is written. Gives the fingerprint of the server copy that the
+    /// document grew from, for the save to name; empty for a guest.
+    std::string keep(const std::string& document, const UserVO& record, bool sent);
+    /// Whether the member has play here that the server has not taken.
+    bool pending(const UserVO& member) const;
+    /// The server has taken this document.
+    void confirm(const std::string& document, const UserVO& member);
+
+    /// The device's copy is held for the member whose session has just ended.
+    void holdForMember();
+    /// The device's copy no longer belongs to a member: a log-out has made it anew. Held play stays held.
+    void release();
+    /// Whether play is held on the device for a member whose session has ended.
+    static bool isHeld();
+    /// Whether the device's own copy is such play.
+    bool holdsDeviceCopy() const;
 };
 
 } // namespace vuzido

@@ -115,6 +115,8 @@ public:
     /// The stored member session id, else the device registration's, else empty.
     static std::string localSID();
     static bool isRegisteredByDevice();
+    /// Whether the device's progress is held for a member whose session has ended, until that member connects again.
+    static bool holdsPlayForAMember();
     static bool loggedIn();
     /// Stores a session id and makes it the one in use. An empty one removes it.
     static void registerLocalSID(const std::string& sid, bool registerByDevice = false);

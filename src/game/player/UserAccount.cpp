@@ -9,6 +9,7 @@
 #include "game/player/Account.h"
 #include "game/player/LocalSettings.h"
 #include "game/player/MemberProfile.h"
+#include "game/player/UnconfirmedSave.h"
 #include "game/shell/Application.h"
 #include "game/shell/Music.h"
 #include "game/shell/PopManager.h"
@@ -83,6 +84,10 @@ std::string User::localSID() {
 
 bool User::isRegisteredByDevice() {
     return !hasMemberSession() && !localSID().empty();
+}
+
+bool User::holdsPlayForAMember() {
+    return UnconfirmedSave::isHeld();
 }
 
 bool User::loggedIn() {

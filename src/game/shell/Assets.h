@@ -26,7 +26,7 @@ public:
     const std::string& failedFile() const { return _failedFile; }
 
     Texture getTexture(std::string_view name) const { return _manager->getTexture(name); }
-    std::vector<Texture> getTextures(std::string_view prefix) const { return _manager->getTextures(prefix); }
+    std::vector<Texture> getTextures(std::string_view clip) const { return _manager->getTextures(clip); }
     void uploadAhead() const { _manager->uploadAhead(); }
     void removeTextureAtlas(std::string_view name) { _manager->removeAtlas(name); }
     /// Lets go of every atlas, and abandons what is still loading.

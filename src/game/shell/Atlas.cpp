@@ -133,9 +133,9 @@ Texture Atlas::getTexture(std::string_view name) {
     return reported(findTexture(name), name);
 }
 
-std::vector<Texture> Atlas::getTextures(std::string_view prefix) {
-    auto textures = Assets::getInstance(state().currentGroup).getTextures(prefix);
-    return textures.empty() ? texturesOf(COMMON, prefix) : textures;
+std::vector<Texture> Atlas::getTextures(std::string_view clip) {
+    auto textures = Assets::getInstance(state().currentGroup).getTextures(clip);
+    return textures.empty() ? texturesOf(COMMON, clip) : textures;
 }
 
 Texture Atlas::findTexture(std::string_view name) {
@@ -147,10 +147,10 @@ Texture Atlas::textureOf(std::string_view group, std::string_view name) {
     return reported(Assets::getInstance(group).getTexture(name), name);
 }
 
-std::vector<Texture> Atlas::texturesOf(std::string_view group, std::string_view prefix) {
-    auto textures = Assets::getInstance(group).getTextures(prefix);
+std::vector<Texture> Atlas::texturesOf(std::string_view group, std::string_view clip) {
+    auto textures = Assets::getInstance(group).getTextures(clip);
     if (textures.empty()) {
-        state().signals.missing.emit(prefix);
+        state().signals.missing.emit(clip);
     }
     return textures;
 }

@@ -20,7 +20,7 @@ public:
 
     struct Signals {
         Signal<double> progressed;        ///< In percent of the group that is loading.
-        Signal<std::string_view> missing; ///< A name or prefix was asked for, and nothing has it.
+        Signal<std::string_view> missing; ///< A texture or a clip was asked for, and nothing has it.
     };
 
     Atlas() = delete;
@@ -33,9 +33,10 @@ public:
     static void killMenuAtlas();
     static void killGameAtlas();
 
-    /// From the group whose loading started last, or else from "common". Null or empty when neither has it.
+    /// From the group whose loading started last, or else from "common". Null or empty when neither has it. A clip's
+    /// frames are the texture of its very name and those of its name followed by digits (ClipFrames.h).
     static Texture getTexture(std::string_view name);
-    static std::vector<Texture> getTextures(std::string_view prefix);
+    static std::vector<Texture> getTextures(std::string_view clip);
     /// The same as getTexture(), for a picture that may well not exist.
     static Texture findTexture(std::string_view name);
 
@@ -49,10 +50,10 @@ public:
     static Texture getGameTexture(std::string_view name) { return textureOf(GAME, name); }
     static Texture getWorldTexture(std::string_view name) { return textureOf(GAME, name); }
     static Texture getSceneTexture(std::string_view name) { return textureOf(GAME, name); }
-    static std::vector<Texture> getCommonTextures(std::string_view prefix) { return texturesOf(COMMON, prefix); }
-    static std::vector<Texture> getShopTextures(std::string_view prefix) { return texturesOf(COMMON, prefix); }
-    static std::vector<Texture> getCharacterTextures(std::string_view prefix) { return texturesOf(GAME, prefix); }
-    static std::vector<Texture> getGameTextures(std::string_view prefix) { return texturesOf(GAME, prefix); }
+    static std::vector<Texture> getCommonTextures(std::string_view clip) { return texturesOf(COMMON, clip); }
+    static std::vector<Texture> getShopTextures(std::string_view clip) { return texturesOf(COMMON, clip); }
+    static std::vector<Texture> getCharacterTextures(std::string_view clip) { return texturesOf(GAME, clip); }
+    static std::vector<Texture> getGameTextures(std::string_view clip) { return texturesOf(GAME, clip); }
 
 private:
     static constexpr std::string_view COMMON = "common";
@@ -60,7 +61,7 @@ private:
     static constexpr std::string_view GAME = "game";
 
     static Texture textureOf(std::string_view group, std::string_view name);
-    static std::vector<Texture> texturesOf(std::string_view group, std::string_view prefix);
+    static std::vector<Texture> texturesOf(std::string_view group, std::string_view clip);
 };
 
 } // namespace vuzido

@@ -1,5 +1,6 @@
 #include "platform/display/AssetManager.h"
 
+#include "platform/display/ClipFrames.h"
 #include "platform/display/render/UploadQueue.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Http.h"
@@ -67,12 +68,13 @@ Texture AssetManager::getTexture(std::string_view name) const {
     return {};
 }
 
-std::vector<Texture> AssetManager::getTextures(std::string_view prefix) const {
+std::vector<Texture> AssetManager::getTextures(std::string_view clip) const {
     std::vector<const NamedTextures::value_type*> matches;
     for (const auto& [atlas, textures] : _atlases) {
-        for (auto next = textures.lower_bound(prefix); next != textures.end() && next->first.starts_with(prefix);
-             ++next) {
-            matches.push_back(&*next);
+        for (auto next = textures.lower_bound(clip); next != textures.end() && next->first.starts_with(clip); ++next) {
+            if (isFrameOfClip(next->first, clip)) {
+                matches.push_back(&*next);
+            }
         }
     }
     std::sort(matches.begin(), matches.end(), [](const auto* a, const auto* b) { return a->first < b->first; });

@@ -25,8 +25,8 @@ public:
 
     /// Null when no atlas holds it.
     Texture getTexture(std::string_view name) const;
-    /// In name order.
-    std::vector<Texture> getTextures(std::string_view prefix) const;
+    /// A clip's frames, in name order: the texture of its very name and those of its name and digits (ClipFrames.h).
+    std::vector<Texture> getTextures(std::string_view clip) const;
     /// Has the atlases sent to the GPU over the next frames, whether those draw them or not.
     void uploadAhead() const;
     void removeAtlas(std::string_view name);

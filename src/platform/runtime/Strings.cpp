@@ -5,25 +5,19 @@
 #include <cstdlib>
 #include <fmt/core.h>
 #include <limits>
+#include <utf8proc.h>
 
 namespace vuzido {
 
 namespace {
 
 constexpr char32_t REPLACEMENT = 0xFFFD;
-constexpr char32_t CASE_BIT = 0x20;
-
-bool isUpper(char32_t letter) {
-    constexpr char32_t TIMES_SIGN = 0xD7;
-    return (letter >= U'A' && letter <= U'Z') || (letter >= 0xC0 && letter <= 0xDE && letter != TIMES_SIGN);
-}
 
 std::string withCase(std::string_view text, bool upper) {
     std::u32string letters = decodeUtf8(text);
     for (char32_t& letter : letters) {
-        if (isUpper(letter & ~CASE_BIT)) {
-            letter = upper ? letter & ~CASE_BIT : letter | CASE_BIT;
-        }
+        const auto code = static_cast<utf8proc_int32_t>(letter);
+        letter = static_cast<char32_t>(upper ? utf8proc_toupper(code) : utf8proc_tolower(code));
     }
     return encodeUtf8(letters);
 }
@@ -142,6 +136,46 @@ std::string encodeUtf8(std::u32string_view text) {
         }
     }
     return bytes;
+}
+
+std::u32string composed(std::u32string_view text) {
+    const std::string bytes = encodeUtf8(text);
+    utf8proc_uint8_t* result = nullptr;
+    const utf8proc_ssize_t length = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(bytes.data()),
+                                                 static_cast<utf8proc_ssize_t>(bytes.size()), &result,
+                                                 static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
+    // Only a character beyond Unicode fails, and decodeUtf8 never gives one.
+    std::u32string characters =
+        length < 0
+            ? std::u32string(text)
+            : decodeUtf8(std::string_view(reinterpret_cast<const char*>(result), static_cast<std::size_t>(length)));
+    std::free(result);
+    return characters;
+}
+
+std::vector<bool> characterStarts(std::u32string_view text) {
+    std::vector<bool> starts(text.size() + 1, true);
+    utf8proc_int32_t state = 0;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        starts[i] = utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(text[i - 1]),
+                                                     static_cast<utf8proc_int32_t>(text[i]), &state);
+    }
+    return starts;
+}
+
+std::size_t characterBefore(std::u32string_view text, std::size_t index) {
+    const std::vector<bool> starts = characterStarts(text);
+    index = std::min(index, text.size());
+    while (index > 0 && !starts[--index]) {
+    }
+    return index;
+}
+
+std::size_t characterAfter(std::u32string_view text, std::size_t index) {
+    const std::vector<bool> starts = characterStarts(text);
+    while (index < text.size() && !starts[++index]) {
+    }
+    return std::min(index, text.size());
 }
 
 } // namespace vuzido

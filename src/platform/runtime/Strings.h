@@ -14,7 +14,7 @@ std::string join(const std::vector<std::string>& pieces, std::string_view separa
 std::string_view trim(std::string_view text);
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 bool contains(std::string_view text, std::string_view part);
-/// Change the case of the Latin-1 letters and leave all others.
+/// Change the case of every letter of a script that has case, and leave all other characters.
 std::string toUpper(std::string_view text);
 std::string toLower(std::string_view text);
 
@@ -30,5 +30,14 @@ std::string numberToString(double value);
 /// Bytes that are not valid UTF-8 become U+FFFD.
 std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view text);
+
+/// Composed where Unicode composes (NFC): a letter and its accent typed apart become the one accented letter.
+std::u32string composed(std::u32string_view text);
+/// Where each character as a reader sees it (a grapheme cluster) begins: a letter with its marks, a flag, a family of
+/// pictographs joined into one. One flag a place and one past the end; true at 0 and at the end.
+std::vector<bool> characterStarts(std::u32string_view text);
+/// The start of the reader's character before `index`, or after it; 0 and the end stay.
+std::size_t characterBefore(std::u32string_view text, std::size_t index);
+std::size_t characterAfter(std::u32string_view text, std::size_t index);
 
 } // namespace vuzido

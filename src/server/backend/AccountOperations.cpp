@@ -13,7 +13,6 @@
 namespace vuzido::server {
 namespace {
 
-constexpr size_t NAME_CHARACTERS = 100;
 constexpr size_t DEVICE_ID_LENGTH = 32;
 
 Answer startSession(const Call& call, const Member& member) {
@@ -37,14 +36,6 @@ std::string readDeviceId(const Fields& query) {
     return id;
 }
 
-std::string readName(const Fields& query, const std::string& field) {
-    std::string name(trim(query.text(field, NAME_CHARACTERS)));
-    if (name.empty()) {
-        Fields::refuse(field);
-    }
-    return name;
-}
-
 /// A device that registers again gets its account back, with the referrer that it named first.
 Answer registerDevice(const Call& call) {
     Members& members = call.store.members;
@@ -59,7 +50,7 @@ Answer registerDevice(const Call& call) {
     } else {
         member.username = members.freeUsername("");
     }
-    if (std::string name{trim(call.query.optionalText("Firstname", NAME_CHARACTERS))}; !name.empty()) {
+    if (std::string name = call.query.optionalName("Firstname"); !name.empty()) {
         member.firstName = std::move(name);
     }
 
@@ -93,8 +84,8 @@ Answer registerInFull(const Call& call, const std::string& passwordHash) {
         throw Refusal("This email is\nalready registered");
     }
     assignReferrer(member, members.byId(call.query.integer("RefID", 0, INT64_MAX)));
-    member.firstName = readName(call.query, "Firstname");
-    member.lastName = readName(call.query, "Lastname");
+    member.firstName = call.query.name("Firstname");
+    member.lastName = call.query.name("Lastname");
     member.username = members.freeUsername(member.email.substr(0, member.email.find('@')));
     member.passwordHash = passwordHash;
 

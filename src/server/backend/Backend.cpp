@@ -5,12 +5,14 @@
 #include "server/backend/Callers.h"
 #include "server/backend/Operations.h"
 #include "server/backend/Scripts.h"
+#include "server/support/Fields.h"
 #include "server/support/Refusal.h"
 #include "server/support/Text.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <future>
 
@@ -39,13 +41,42 @@ Options checked(Options options) {
     if (!Url::isDomainLabel(options.founder)) {
         throw std::invalid_argument("the founder's user name may hold only lower-case letters, digits and dashes");
     }
+    const auto labels = split(toLower(options.hostName), '.');
+    if (!options.hostName.empty() && !std::all_of(labels.begin(), labels.end(), Url::isDomainLabel)) {
+        throw std::invalid_argument("the host name may hold only letters, digits, dashes and dots");
+    }
     return options;
 }
 
-/// The games site under the port that `host` names.
-std::string gamesDomain(const std::string& host) {
-    const auto port = parseInteger(host.substr(host.rfind(':') + 1));
-    return port ? fmt::format("localhost:{}", *port) : "localhost";
+/// Every answer may be shown only in a frame of this server's own pages, so that no page elsewhere can frame the
+/// game, the editor or the back office and have the player click there. What is not a page or a program, even a
+/// levels document or an answer that holds markup, is never run as one: it is not sniffed, and were it opened as a
+/// page, it would be a sandboxed page that may load nothing.
+Response guarded(Response response) {
+    const bool runs =
+        response.contentType.starts_with("text/html") || response.contentType.starts_with("text/javascript");
+    response.headers["Content-Security-Policy"] =
+        runs ? "frame-ancestors 'self'" : "default-src 'none'; sandbox; frame-ancestors 'self'";
+    response.headers["X-Frame-Options"] = "SAMEORIGIN";
+    response.headers["X-Content-Type-Options"] = "nosniff";
+    return response;
+}
+
+/// What a share link shows: it notes the visit from the page itself, and goes on to the game. A picture, a script or
+/// a frame that loads the link runs no page (frames are refused above), so only a visitor who opens it is counted.
+std::string shareLinkPage(const std::string& game) {
+    return fmt::format(R"(<!doctype html>
+<html lang="en">
+<meta charset="utf-8">
+<title>Vuzido Gallant</title>
+<script>
+  const visit = {{ method: "POST", headers: {{ "X-Vuzido-Client": "site" }} }};
+  fetch(location.href, visit).finally(() => location.replace("{0}"));
+</script>
+<noscript><a href="{0}">On to the game</a></noscript>
+</html>
+)",
+                       game);
 }
 
 } // namespace
@@ -110,13 +141,13 @@ void Backend::handle(Request request, Reply reply) {
 
 Response Backend::answer(const Request& request) {
     try {
-        return route(request);
+        return guarded(route(request));
     } catch (const Refusal& refusal) {
-        return Response::text(Status::BadRequest, refusal.what());
+        return guarded(Response::text(Status::BadRequest, refusal.what()));
     } catch (const std::exception& failure) {
         // The request stays out of the log: its query may hold a password or a session id.
         fmt::print(stderr, "A request failed: {}\n", failure.what());
-        return Response::text(Status::InternalError, "The server could not do that");
+        return guarded(Response::text(Status::InternalError, "The server could not do that"));
     }
 }
 
@@ -133,8 +164,8 @@ Response Backend::route(const Request& request) {
     if (path == "/settings.json") {
         return pageSettings(request);
     }
-    if (path == "/" && request.hostName().ends_with(MEMBER_DOMAIN)) {
-        return followShareLink(request);
+    if (const auto owner = shareLinkOwner(request, _options); owner && path == "/") {
+        return followShareLink(request, *owner);
     }
     return _files.serve(request);
 }
@@ -144,8 +175,8 @@ Form Backend::clientSettings(const std::string& host) const {
     return {{"server", site + "api/"},
             {"game-id", _options.gameId},
             {"signing-key", _options.signingKey},
-            {"games-domain", gamesDomain(host)},
-            {"network-domain", gamesDomain(host)},
+            {"games-domain", gamesDomain(host, _options)},
+            {"network-domain", gamesDomain(host, _options)},
             {"game-icon", site + "site/icon.png"},
             {"test-page", site}};
 }
@@ -161,16 +192,21 @@ Response Backend::pageSettings(const Request& request) const {
     return Response::json(nlohmann::json(settings).dump());
 }
 
-Response Backend::followShareLink(const Request& request) {
-    const std::string host = request.hostName();
+Response Backend::followShareLink(const Request& request, const std::string& owner) {
+    if (request.method != "POST") {
+        return {.contentType = "text/html; charset=utf-8",
+                .body = shareLinkPage("http://" + gamesDomain(request.host, _options) + '/'),
+                .headers = {{"Cache-Control", "no-store"}}};
+    }
+    if (!comesFromOwnPage(request)) {
+        return Response::text(Status::Forbidden, "This server answers its own pages only");
+    }
     _store.transaction([&] {
-        if (const auto member = _store.members.byName(host.substr(0, host.size() - MEMBER_DOMAIN.size()))) {
+        if (const auto member = _store.members.byName(owner)) {
             _store.referrals.recordVisit(request.peer, member->id);
         }
     });
-    Response response = Response::text(Status::Found, "On to the game");
-    response.headers["Location"] = "http://" + gamesDomain(request.host) + '/';
-    return response;
+    return Response::text(Status::Ok, "Welcome");
 }
 
 void Backend::grantPoints(const std::string& member, std::int64_t points) {
@@ -178,10 +214,12 @@ void Backend::grantPoints(const std::string& member, std::int64_t points) {
 }
 
 void Backend::grantPrize(const std::string& member, const Prize& prize) {
-    if (!isCleanUtf8(prize.prize) || !isCleanUtf8(prize.image) || !isCleanUtf8(prize.from)) {
+    if (!isCleanUtf8(prize.prize) || !isCleanUtf8(prize.image)) {
         throw Refusal("a prize's texts must be UTF-8");
     }
-    _store.transaction([&] { _store.ledger.addPrize(findMember(member), prize); });
+    Prize checked = prize;
+    checked.from = Fields::checkedName(prize.from, "the friend's name");
+    _store.transaction([&] { _store.ledger.addPrize(findMember(member), checked); });
 }
 
 Id Backend::findMember(const std::string& name) {

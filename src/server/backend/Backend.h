@@ -43,7 +43,7 @@ private:
     Response answer(const Request& request);
     Response route(const Request& request);
     Response pageSettings(const Request& request) const;
-    Response followShareLink(const Request& request);
+    Response followShareLink(const Request& request, const std::string& owner);
 
     Options _options;
     Store _store;

@@ -1,5 +1,6 @@
 #include "server/backend/Operations.h"
 
+#include "platform/runtime/Fingerprint.h"
 #include "server/support/Refusal.h"
 #include "server/support/Text.h"
 
@@ -110,6 +111,11 @@ Answer saveData(const Call& call) {
     Store& store = call.store;
     Answer answer;
 
+    // A save names the copy that it grew from; if another writer has replaced that copy since, nothing is kept, and
+    // the game merges the two before it saves again.
+    if (form.has("Replaces") && form.text("Replaces") != fingerprintText(store.members.progression(member))) {
+        return {{"ProfileChanged", true}};
+    }
     const bool spends = form.has("SpentPoints");
     if (spends && !store.ledger.spendPoints(member, form.integer("SpentPoints", 0, UINT32_MAX))) {
         throw Refusal("Not enough Social Points");

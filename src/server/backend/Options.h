@@ -15,8 +15,9 @@ struct Options {
     std::string address = "127.0.0.1";
     /// Zero takes any free port.
     int port = 0;
-    /// The name by which players elsewhere reach a server that listens beyond loopback. Requests are answered only
-    /// under this server's own names: this one, the address it listens on, and those of this machine.
+    /// The name by which players elsewhere reach a server that listens beyond loopback, and under which their share
+    /// links stand. Requests are answered only under this server's own names: this one, the address it listens on
+    /// (every address of the machine when that is 0.0.0.0 or ::), and those of this machine's loopback.
     std::string hostName;
 
     /// Holds the database, the signing key, the filed alerts and the previous levels document.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 namespace vuzido::server {
 namespace {
@@ -93,6 +94,7 @@ Response perform(const Operation& operation, const Request& request, const Optio
                     request.peer, options.now()};
     Answer answer;
     try {
+        call.query.refuseLongerThan(Fields::LINE);
         answer = run(operation, call);
     } catch (const Refusal& refusal) {
         answer = {{"error", refusal.what()}};
@@ -100,9 +102,46 @@ Response perform(const Operation& operation, const Request& request, const Optio
     return Response::json(answer.dump());
 }
 
+/// The elements of a levels document, each with the attributes it may have.
+const std::map<std::string, std::set<std::string>, std::less<>> LEVELS_ELEMENTS = {
+    {"data", {}},
+    {"temporary", {}},
+    {"tutorial", {}},
+    {"worlds", {}},
+    {"world", {"id"}},
+    {"scene", {"id"}},
+    {"level", {"id", "speed", "type", "downSpeed", "star1", "star2", "star3", "special"}},
+    {"cut_scenes", {}},
+    {"cut_scene", {}},
+    {"speech", {"character"}},
+};
+
+/// Only the levels document's own elements and text, so that no one who opens it gets anything else: no element
+/// of a page, no namespace that would make one of its own a page's, no style sheet to apply, no document type.
+bool holdsOnlyLevels(const pugi::xml_node& node) {
+    for (const pugi::xml_node child : node.children()) {
+        if (child.type() == pugi::node_element) {
+            const auto element = LEVELS_ELEMENTS.find(child.name());
+            if (element == LEVELS_ELEMENTS.end() || !holdsOnlyLevels(child)) {
+                return false;
+            }
+            for (const pugi::xml_attribute attribute : child.attributes()) {
+                if (!element->second.contains(attribute.name())) {
+                    return false;
+                }
+            }
+        } else if (child.type() != pugi::node_pcdata && child.type() != pugi::node_cdata &&
+                   child.type() != pugi::node_comment && child.type() != pugi::node_declaration) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool isLevelsDocument(const std::string& text) {
     pugi::xml_document document;
-    return document.load_buffer(text.data(), text.size()) && document.document_element() == document.child("data");
+    return document.load_buffer(text.data(), text.size(), pugi::parse_full) &&
+           document.document_element() == document.child("data") && holdsOnlyLevels(document);
 }
 
 } // namespace

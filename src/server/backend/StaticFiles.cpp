@@ -92,18 +92,19 @@ Response StaticFiles::serve(const Request& request) {
     const std::string tag = fmt::format(
         "W/\"{:x}-{:x}\"", static_cast<std::uint64_t>(fs::last_write_time(*file).time_since_epoch().count()),
         fs::file_size(*file));
-    Response response{.headers = {{"ETag", tag}, {"Cache-Control", "no-cache"}, {"Vary", "Accept-Encoding"}}};
+    // Typed even when it is not sent again, since the headers that go with the type replace those the browser holds.
+    const Format format = formatOf(path);
+    Response response{.contentType = format.contentType,
+                      .headers = {{"ETag", tag}, {"Cache-Control", "no-cache"}, {"Vary", "Accept-Encoding"}}};
     if (request.ifNoneMatch == tag) {
         response.status = Status::NotModified;
         return response;
     }
 
-    const Format format = formatOf(path);
     const bool compress = format.compresses && contains(request.acceptEncoding, "gzip");
     if (compress) {
         response.headers["Content-Encoding"] = "gzip";
     }
-    response.contentType = format.contentType;
     response.body = compress ? compressed(*file, tag) : contentOf(*file);
     return response;
 }

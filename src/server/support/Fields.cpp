@@ -14,20 +14,51 @@ std::string Fields::text(const std::string& name, size_t maxCharacters) const {
     return value;
 }
 
-std::string Fields::optionalText(const std::string& name, size_t maxCharacters) const {
+namespace {
+
+/// The value, refused when it is not clean UTF-8 or longer than that.
+std::string_view checked(std::string_view value, const std::string& name, size_t maxCharacters) {
     // No character takes more than four bytes, so a longer value need not be read.
     constexpr size_t MAX_CHARACTER_BYTES = 4;
-    std::string value = _values.get(name);
     if (value.size() / MAX_CHARACTER_BYTES > maxCharacters) {
         throw Refusal(name + " is too long");
     }
     if (!isCleanUtf8(value)) {
-        refuse(name);
+        Fields::refuse(name);
     }
     if (decodeUtf8(value).size() > maxCharacters) {
         throw Refusal(name + " is too long");
     }
     return value;
+}
+
+} // namespace
+
+std::string Fields::optionalText(const std::string& name, size_t maxCharacters) const {
+    return std::string(checked(_values.get(name), name, maxCharacters));
+}
+
+std::string Fields::name(const std::string& field) const {
+    std::string name = optionalName(field);
+    if (name.empty()) {
+        throw Refusal(field + " is missing");
+    }
+    return name;
+}
+
+std::string Fields::checkedName(std::string_view name, const std::string& field) {
+    if (holdsControls(checked(name, field, NAME))) {
+        throw Refusal(field + " may not hold line breaks, control characters or text direction controls");
+    }
+    return std::string(trim(name));
+}
+
+void Fields::refuseLongerThan(size_t maxCharacters) const {
+    for (const auto& [name, value] : _values) {
+        if (decodeUtf8(value).size() > maxCharacters) {
+            throw Refusal(name + " is too long");
+        }
+    }
 }
 
 std::int64_t Fields::integer(const std::string& name, std::int64_t min, std::int64_t max) const {

@@ -11,8 +11,10 @@ namespace vuzido::server {
 
 class Fields final {
 public:
-    /// Room for any name, address or password, in characters.
+    /// Room for any name, address or password, in characters, and for every field of a query.
     static constexpr size_t LINE = 254;
+    /// Room for a person's name, in characters.
+    static constexpr size_t NAME = 100;
 
     explicit Fields(Form values) : _values(std::move(values)) {}
 
@@ -22,6 +24,18 @@ public:
     std::string text(const std::string& name, size_t maxCharacters = LINE) const;
     /// A field that may be missing or empty.
     std::string optionalText(const std::string& name, size_t maxCharacters = LINE) const;
+
+    /// A person's name, trimmed, which is not empty.
+    std::string name(const std::string& field) const;
+    /// A person's name, trimmed, which may be missing or empty.
+    std::string optionalName(const std::string& field) const { return checkedName(_values.get(field), field); }
+    /// The same limits for a name from anywhere: at most `NAME` characters of clean UTF-8, without a control
+    /// character or a direction control. `field` names it in the refusal.
+    static std::string checkedName(std::string_view name, const std::string& field);
+
+    /// Refuses the first field longer than `maxCharacters`, before any other check can refuse another field: a
+    /// request is as long as that field makes it, and its player must learn which one.
+    void refuseLongerThan(size_t maxCharacters) const;
 
     std::int64_t integer(const std::string& name, std::int64_t min, std::int64_t max) const;
     /// A finite number, zero or more.

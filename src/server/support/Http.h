@@ -30,6 +30,8 @@ struct Request {
     std::string origin;
     /// What a browser says of the page that made the request: "same-origin", "cross-site" and so on.
     std::string fetchSite;
+    /// The X-Vuzido-Client header, which the game, its tools and its pages send, and a page elsewhere cannot.
+    std::string client;
     std::string acceptEncoding;
     std::string ifNoneMatch;
 

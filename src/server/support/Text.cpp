@@ -18,6 +18,14 @@ bool isEmailAddress(std::string_view text) {
            std::none_of(text.begin(), text.end(), [](unsigned char letter) { return letter <= ' '; });
 }
 
+bool holdsControls(std::string_view text) {
+    const std::u32string letters = decodeUtf8(text);
+    return std::any_of(letters.begin(), letters.end(), [](char32_t letter) {
+        return letter < U' ' || (letter >= 0x7F && letter <= 0x9F) || (letter >= 0x202A && letter <= 0x202E) ||
+               (letter >= 0x2066 && letter <= 0x2069);
+    });
+}
+
 std::optional<std::int64_t> parseInteger(std::string_view text) {
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

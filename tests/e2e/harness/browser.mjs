@@ -24,9 +24,10 @@ export const signedIn = (sid) => (page) =>
 // The session that the page keeps now.
 export const sessionOf = (player) => player.page.evaluate((key) => localStorage.getItem(key), SESSION_KEY);
 
-// `prepare(page)` runs before the page loads. The other options are those of Playwright's newContext().
-export async function openPage(t, address, { prepare = () => {}, stage = STAGE, ...options } = {}) {
-  const browser = await launchBrowser();
+// `prepare(page)` runs before the page loads, and `flags` are Chromium's. The other options are those of Playwright's
+// newContext().
+export async function openPage(t, address, { prepare = () => {}, stage = STAGE, flags = [], ...options } = {}) {
+  const browser = await launchBrowser(flags);
   const context = await browser.newContext({ viewport: STAGE, ...options });
   context.setDefaultTimeout(PATIENCE_MS);
   const page = await context.newPage();

@@ -11,7 +11,7 @@
 // Whatever is started ends with its test. A page error, a missing file or a crash fails the test.
 export { launchBrowser, openPage, sessionOf, signedIn, TABLET } from "./browser.mjs";
 export { easyFiles, logIn, makeJourney, MOUNTAIN, START, takeField } from "./journey.mjs";
-export { connectTo } from "./network.mjs";
+export { CLIENT_HEADERS, connectTo } from "./network.mjs";
 export { playUntil } from "./play.mjs";
 export { difference, keepPicture, pixelAt } from "./pictures.mjs";
 export { eventually, gameFiles, grant, startServer, temporaryFolder } from "./programs.mjs";

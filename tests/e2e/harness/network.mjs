@@ -5,8 +5,12 @@ import dns from "node:dns";
 // The server listens on IPv4, and Node 18 tries only the first address of "localhost".
 dns.setDefaultResultOrder("ipv4first");
 
+// What the game's own programs send, and a page elsewhere cannot.
+export const CLIENT_HEADERS = { "X-Vuzido-Client": "test" };
+
 async function getJson(address, form) {
-  const answer = await (await fetch(address, form && { method: "POST", body: new URLSearchParams(form) })).json();
+  const post = form && { method: "POST", body: new URLSearchParams(form) };
+  const answer = await (await fetch(address, { headers: CLIENT_HEADERS, ...post })).json();
   assert(!answer.error, answer.error);
   return answer;
 }

@@ -147,10 +147,11 @@ export const builtProgram = (name) => path.join(BIN, name);
 export const startBuilt = (t, name, ...rest) => start(t, builtProgram(name), ...rest);
 
 // The local server on a free port, with data and a levels document of its own.
-export async function startServer(t, { data = temporaryFolder(t), levels } = {}) {
+// `more` are further arguments of the server's.
+export async function startServer(t, { data = temporaryFolder(t), levels, more = [] } = {}) {
   levels ??= path.join(temporaryFolder(t), "levels.xml");
   if (!fs.existsSync(levels)) fs.copyFileSync(path.join(ROOT, "assets/xml/levels.xml"), levels);
-  const server = startBuilt(t, "vuzido-server", ["--port", "0", "--data", data, "--levels", levels]);
+  const server = startBuilt(t, "vuzido-server", ["--port", "0", "--data", data, "--levels", levels, ...more]);
   const [address] = await server.log.next(/(?<=^Serving .* at )\S+/);
   return { ...server, address, data, levels };
 }

@@ -1,6 +1,7 @@
 #include "game/data/ServerCopy.h"
 #include "game/player/Cookie.h"
 #include "game/player/ProgressionDocument.h"
+#include "game/player/ProgressionMerge.h"
 #include "game/player/ProgressionStore.h"
 #include "game/player/SmallGame.h"
 #include "platform/runtime/Random.h"
@@ -146,6 +147,47 @@ TEST_F(Progression, TheStoreOutlivesARestartButNotItsVersion) {
     host.restart();
     Cookie::init("store", "1.1");
     EXPECT_FALSE(Cookie::hasProperty("xml"));
+}
+
+} // namespace
+} // namespace vuzido
+
+namespace vuzido {
+namespace {
+
+/// A copy of the lion's first scene, the tutorial, the daily block, the items and the gems.
+std::string copyWith(const char* stars, const char* steps, const char* tutorialGems, int day, const char* items,
+                     int gems, const char* credited = "") {
+    return fmt::format(R"(<player>{}<tt><zo>false</zo><st>{}</st><ge>{}</ge></tt ><daily><days>1</days>)"
+                       R"(<current_day>{}</current_day><checkin><items>{}</items><done>0</done></checkin></daily>)"
+                       R"(<inventory>{}</inventory>{}<ge>{}</ge></player>)",
+                       character(0, stars), steps, tutorialGems, day, day, items,
+                       *credited ? fmt::format("<credited_prizes>{}</credited_prizes>", credited) : "", gems);
+}
+
+TEST_F(Progression, AMergeKeepsWhatEitherSideWonAndCountsEachChangeOnce) {
+    const std::string base = copyWith("1,0,0", "2", "true", 3, "8", 100);
+    // The device won the second level and bought an item 8 and an item 0; the server's copy took a gem change and
+    // an item 5 from the back office or another device, which also won the third level and saw coach mark 14.
+    const std::string device = copyWith("1,2,0", "2,5", "true,,true", 4, "8,8,0", 60, "7");
+    const std::string server = copyWith("3,0,1", "2,14", "true,true", 6, "8,5", 1000, "9");
+
+    const XmlDocument merged(ProgressionMerge::merge(device, server, base));
+    ProgressionDocument::read(merged.root(), progress, record);
+    EXPECT_EQ(stars(0, 0), "3,2,1");
+    EXPECT_THAT(progress.tutorial.steps, UnorderedElementsAre(2, 14, 5));
+    EXPECT_THAT(progress.tutorial.gems, ElementsAre(true, true, true));
+    EXPECT_EQ(record.gems, 1000 - 40);
+    EXPECT_THAT(record.inventory, UnorderedElementsAre(8, 8, 5, 0));
+    EXPECT_THAT(record.creditedPrizes, UnorderedElementsAre(7, 9));
+    EXPECT_EQ(record.currentDay, 6);
+
+    // No count goes below nothing, whatever the server's copy lost.
+    ProgressionDocument::read(
+        XmlDocument(ProgressionMerge::merge(device, copyWith("", "", "", 0, "", 10), base)).root(), progress, record);
+    EXPECT_EQ(record.gems, 0);
+    EXPECT_THAT(record.inventory, UnorderedElementsAre(8, 0));
+    EXPECT_EQ(stars(0, 0), "1,2,0");
 }
 
 } // namespace

@@ -237,15 +237,16 @@ TEST_F(Player, ADeviceThatNeverGotTheProfileDoesNotOverwriteIt) {
     connect();
     EXPECT_TRUE(messageLocked());
 
+    // A refusal that does not end the session keeps it, so the play here is the member's, and joins theirs.
     answerWith(200, R"({"error":"Closed for the night"})");
     connect();
-    EXPECT_TRUE(User::userVo().guest());
+    EXPECT_EQ(message(), "Closed for the night");
+    EXPECT_EQ(User::userVo().sessionID, sid);
     goOnline();
     winAndSave(1);
     EXPECT_EQ(events.back(), "saved");
-    User::registerLocalSID(sid);
     connect();
-    EXPECT_THAT(starsAndGems(), Pair(3, 30));
+    EXPECT_THAT(starsAndGems(), Pair(3, 60));
 }
 
 TEST_F(Player, TheCopyThatAConnectionLoadsIsTheDevicesOwnAtOnce) {
@@ -255,7 +256,7 @@ TEST_F(Player, TheCopyThatAConnectionLoadsIsTheDevicesOwnAtOnce) {
     launch();
     answerWith(200, R"({"error":"Closed for the night"})");
     connect();
-    EXPECT_TRUE(User::userVo().guest());
+    EXPECT_FALSE(User::userVo().guest());
     EXPECT_THAT(starsAndGems(), Pair(3, 30));
 }
 

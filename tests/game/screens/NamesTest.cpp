@@ -16,7 +16,8 @@
 namespace vuzido {
 namespace {
 
-/// A player's name in each of the common scripts, and one of sixty characters.
+/// A player's name in each of the common scripts, one of sixty characters, a member's first and last of sixty each, an
+/// accent typed apart, and pictographs joined into a family.
 const std::string NAMES[] = {"Ελένη Παπαδοπούλου",
                              "Дмитрий Иванов",
                              "محمد علي",
@@ -27,7 +28,10 @@ const std::string NAMES[] = {"Ελένη Παπαδοπούλου",
                              "山田 花子",
                              "김민준",
                              "Zoë 😀🎉",
-                             "Maria-Magdalena Josephine Alexandrina Kowalczyk-Abernathy Jr"};
+                             "Maria-Magdalena Josephine Alexandrina Kowalczyk-Abernathy Jr",
+                             "Maria-Magdalena Josephine Alexandrina Kowalczyk-Abernathy Jr "
+                             "Maria-Magdalena Josephine Alexandrina Kowalczyk-Abernathy Jr",
+                             "Zoe\u0308 \u0639\u0644\u064A \U0001F468\u200D\U0001F469\u200D\U0001F467"};
 
 /// How to come to a screen that shows a name, and how to show it there.
 struct Screen {
@@ -121,6 +125,9 @@ std::vector<std::string> faultsOf(const TextField& field) {
     const Rect taken = layout.bounds();
     if (field.format().shrinkToFit && (taken.x < frame.x - 1 || taken.right() > frame.right() + 1)) {
         faults.push_back("wider than its box");
+    }
+    if (layout.size() < field.format().size / 2 - 1e-6) {
+        faults.push_back(fmt::format("shrunk to {:.1f} of {:.1f}", layout.size(), field.format().size));
     }
     return faults;
 }

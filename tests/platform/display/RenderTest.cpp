@@ -4,7 +4,11 @@
 #include "platform/display/Image.h"
 #include "platform/display/Shape.h"
 #include "platform/display/render/Painter.h"
+#include "platform/display/render/Renderer.h"
 #include "platform/display/text/TextField.h"
+#include "platform/runtime/Strings.h"
+
+#include <fmt/core.h>
 
 namespace vuzido {
 namespace {
@@ -35,6 +39,13 @@ TEST_F(RenderTest, MixedPicturesShareABatchAndKeepTheirOwnPixels) {
 
     host.engine().dropGraphics();
     EXPECT_EQ(colorAt(45, 5), 0x00FF00U);
+}
+
+TEST_F(RenderTest, OnceTheUserAsksToQuitNoPictureIsSentAndNoFrameShown) {
+    stage.add<Image>(solid(10, 255, 0, 0));
+    host.window().quitting = true;
+    EXPECT_NE(colorAt(5, 5), 0xFF0000U) << "the picture waits";
+    EXPECT_FALSE(Renderer::getInstance().refresh(paint(), false));
 }
 
 TEST_F(RenderTest, AFrameIsDrawnOnlyWhenTheScreenWouldChange) {
@@ -121,42 +132,117 @@ TEST_F(RenderTest, AnAtlasGivesUntrimmedSizesInUnitsAndRefusesWhatLiesOutsideIts
     }
 }
 
-/// How many columns of the picture have some ink in them.
-int inkedColumns(const Bitmap& bitmap, Rect area) {
-    int columns = 0;
-    for (auto x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
-        bool inked = false;
-        for (auto y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()) && !inked; ++y) {
-            inked = bitmap.pixels.at(static_cast<std::size_t>(y * bitmap.width + x) * 4) > 128;
+TEST_F(RenderTest, AClipPlaysTheTextureOfItsNameAndThoseOfItsNameAndDigitsAlone) {
+    const std::vector<std::string> names{"Spin",          "Spin0000", "Spin0001", "Spin0001b",
+                                         "Spin_glow0000", "Spinner",  "Spi0"};
+    host.http().intercept = [&](const HttpRequest& request) -> std::optional<ScriptedHttp::Reply> {
+        if (request.url != "clips.xml") {
+            return std::nullopt;
         }
-        columns += inked ? 1 : 0;
+        std::string description = "<atlas>";
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            description += fmt::format(R"(<texture name="{}" x="{}" y="0" width="2" height="2"/>)", names[i], 2 * i);
+        }
+        return ScriptedHttp::Reply{{.status = 200, .body = description + "</atlas>"}};
+    };
+    const auto atlas = make<AssetManager>();
+    bool loaded = false;
+    atlas->loaded.connect(owner, [&] { loaded = true; });
+    atlas->enqueueAtlas("clips", "site/icon.png", "clips.xml");
+    atlas->loadQueue();
+    for (int step = 0; step < 100 && !loaded; ++step) {
+        host.step();
     }
-    return columns;
+    ASSERT_TRUE(loaded);
+
+    const std::pair<const char*, std::vector<std::string>> cases[]{
+        {"Spin", {"Spin", "Spin0000", "Spin0001"}},
+        {"Spin_glow", {"Spin_glow0000"}},
+        {"Spinner", {"Spinner"}},
+        {"Spi", {"Spi0"}},
+        {"Sp", {}},
+    };
+    for (const auto& [clip, frames] : cases) {
+        std::vector<Texture> expected;
+        for (const std::string& frame : frames) {
+            expected.push_back(atlas->getTexture(frame));
+        }
+        EXPECT_EQ(atlas->getTextures(clip), expected) << clip;
+    }
+}
+
+/// The share of the ink of either picture, in an area, that the other lacks: 0 for the same letters in the same
+/// places. Ink is the white of the letters, whatever their glow and shadow.
+double inkApart(const Bitmap& one, const Bitmap& other, Rect area) {
+    int both = 0, either = 0;
+    for (auto y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
+        for (auto x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
+            const auto at = static_cast<std::size_t>(y * one.width + x) * 4;
+            const bool a = one.pixels.at(at) > 128, b = other.pixels.at(at) > 128;
+            both += a && b ? 1 : 0;
+            either += a || b ? 1 : 0;
+        }
+    }
+    return either == 0 ? 0 : 1 - static_cast<double>(both) / either;
+}
+
+/// The name as a face that lacks its script would show it: the same mark for each of its characters, whatever
+/// `mark` gives for the first of them; blanks stay.
+template <class Mark>
+std::string eachCharacter(const std::string& name, Mark mark) {
+    const std::u32string characters = decodeUtf8(name);
+    std::vector<std::u32string> letters;
+    for (std::size_t i = 0; i < characters.size(); i = characterAfter(characters, i)) {
+        letters.push_back(characters.substr(i, characterAfter(characters, i) - i));
+    }
+    std::vector<std::u32string> others = letters;
+    std::erase(others, U" ");
+    std::u32string shown;
+    std::size_t next = 0;
+    for (const std::u32string& letter : letters) {
+        shown += letter == U" " ? letter : mark(others, next++);
+    }
+    return encodeUtf8(shown);
 }
 
 TEST(NamesTest, ANameInAnyScriptShowsInItsOwnLettersWithTheTextsFilters) {
     HeadlessHost host{{.device = HeadlessHost::desktop(420, 600)}};
     BuiltIn::registerFonts();
     host.window().renders = true;
-    const std::string names[] = {
-        "Zoë Ångström", "Ελένη Παπαδοπούλου", "Дмитрий Иванов", "محمد علي", "דוד כהן", "प्रिया शर्मा", "สมชาย ใจดี",
-        "王小明",       "やまだ はなこ",      "김민준",         "Sam 😀🎉",   "????"};
+    const std::string names[] = {"Zoë Ångström", "Ελένη Παπαδοπούλου", "Дмитрий Иванов", "محمد علي",      "דוד כהן",
+                                 "प्रिया शर्मा",   "สมชาย ใจดี",          "王小明",         "やまだ はなこ", "김민준",
+                                 "Sam 😀🎉"};
     const TextFormat look{.font = "JandaManatee",
                           .size = 26,
                           .color = WHITE,
                           .filters = {GlowFilter{.color = 0x003E8A, .blur = 4, .strength = 10}, BevelFilter{},
                                       DropShadowFilter{.alpha = 0.5}}};
     constexpr double ROW = 48;
-    for (std::size_t i = 0; i < std::size(names); ++i) {
-        Stage::getInstance().add<TextField>(420, ROW, names[i], look)->y = ROW * static_cast<double>(i);
-    }
-    const Bitmap picture = host.render();
+    const auto draw = [&](const auto& shown) {
+        Stage::getInstance().removeChildren();
+        for (std::size_t i = 0; i < std::size(names); ++i) {
+            Stage::getInstance().add<TextField>(420, ROW, shown(names[i]), look)->y = ROW * static_cast<double>(i);
+        }
+        return host.render();
+    };
+    const Bitmap picture = draw([](const std::string& name) { return name; });
     if (const char* keep = std::getenv("KEEP_NAMES_PNG")) {
         host.savePng(keep);
     }
-    const int marks = inkedColumns(picture, {0, ROW * 11, 420, ROW});
-    for (std::size_t i = 0; i + 1 < std::size(names); ++i) {
-        EXPECT_GT(inkedColumns(picture, {0, ROW * static_cast<double>(i), 420, ROW}), marks) << names[i];
+    // Question marks of the name's own length, and its letters each one place on: drawn in a face that lacks them,
+    // all boxes alike, either shows as the name does.
+    const Bitmap marks = draw([](const std::string& name) {
+        return eachCharacter(name, [](const auto&, std::size_t) { return std::u32string(U"?"); });
+    });
+    const Bitmap turned = draw([](const std::string& name) {
+        return eachCharacter(name,
+                             [](const auto& letters, std::size_t i) { return letters[(i + 1) % letters.size()]; });
+    });
+    constexpr double OTHER_LETTERS = 0.3;
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        const Rect row{0, ROW * static_cast<double>(i), 420, ROW};
+        EXPECT_GT(inkApart(picture, marks, row), OTHER_LETTERS) << names[i] << " is drawn as question marks";
+        EXPECT_GT(inkApart(picture, turned, row), OTHER_LETTERS) << names[i] << " is drawn in boxes alike";
     }
 }
 

@@ -69,6 +69,52 @@ TEST_F(TextTest, ARightToLeftNameReadsFromTheRightWordByWord) {
     EXPECT_EQ(layout.indexAt({layout.caretAt(2).x, 5}), 2U);
 }
 
+TEST_F(TextTest, AnAccentTypedApartComesFromTheGamesFaceAndAMarkThatStaysSitsOnItsLetter) {
+    const TextLayout layout("Zoe\u0308 Zoe\u0308 q\u0308x \U0001F468\u200D\U0001F469\u200D\U0001F467",
+                            {.font = "JandaManatee", .size = 20}, {}, {});
+    const auto& glyphs = layout.glyphs();
+    ASSERT_EQ(glyphs.size(), 17U);
+    EXPECT_EQ(glyphs[2].character, U'\u00EB');
+    EXPECT_TRUE(glyphs[2].font && !glyphs[2].run);
+    EXPECT_GT(glyphs[3].advance, 0.1);
+    // No face has q with diaeresis: the machine draws the two as one, and the x keeps its place.
+    EXPECT_TRUE(glyphs[8].run && glyphs[9].run == glyphs[8].run);
+    EXPECT_EQ(glyphs[9].advance, 0);
+    EXPECT_GE(glyphs[10].x, glyphs[8].x + glyphs[8].advance * layout.size() - 1e-6);
+    // A family is one character of the machine's, with all its width on its first person.
+    for (std::size_t i = 13; i < 17; ++i) {
+        EXPECT_TRUE(glyphs[i].run == glyphs[12].run && glyphs[i].advance == 0) << i;
+    }
+}
+
+TEST_F(TextTest, MixedTextIsOrderedByTheBidirectionalAlgorithm) {
+    // "Muhammad", a Latin name and a number, "Hassan", a pictograph: read from the right, the Latin and the digits
+    // from the left.
+    const TextLayout layout("\u0645\u062D\u0645\u062F Ali 42 \u062D\u0633\u0646 \U0001F600", {.size = 20}, {}, {});
+    const auto& glyphs = layout.glyphs();
+    ASSERT_EQ(glyphs.size(), 17U);
+    const std::size_t leftToRight[] = {16, 14, 12, 5, 6, 7, 9, 10, 3, 0};
+    for (std::size_t i = 1; i < std::size(leftToRight); ++i) {
+        EXPECT_LT(glyphs[leftToRight[i - 1]].x, glyphs[leftToRight[i]].x) << leftToRight[i];
+    }
+    EXPECT_TRUE(glyphs[0].rightToLeft && !glyphs[5].rightToLeft);
+}
+
+TEST_F(TextTest, ANameTooLongForItsLineTakesASecondAndThenEndsInAnEllipsisButNeverGoesBelowHalfItsSize) {
+    const std::string sixty = "Maria-Magdalena Josephine Alexandrina Kowalczyk-Abernathy Jr";
+    const TextFormat oneLine{.size = 40, .wordWrap = false, .shrinkToFit = true};
+    const TextLayout twoLines(sixty + ' ' + sixty, oneLine, 800, 50);
+    EXPECT_GE(twoLines.size(), 20);
+    EXPECT_EQ(twoLines.lines().size(), 2U);
+    EXPECT_EQ(twoLines.glyphs().at(twoLines.lines()[0].end - 1).character, U' ');
+
+    const TextLayout cut(sixty + ' ' + sixty + ' ' + sixty + ' ' + sixty, oneLine, 800, 50);
+    EXPECT_GE(cut.size(), 20);
+    EXPECT_LE(cut.lines().size(), 2U);
+    EXPECT_LE(cut.bounds().width, 800 + 1e-6);
+    EXPECT_EQ(cut.glyphs().back().character, U'\u2026');
+}
+
 TEST_F(TextTest, BadTextsAreCutOrReplacedAndNeverStopTheFrame) {
     const std::string tenThousand = [] {
         std::string name;
@@ -104,6 +150,48 @@ TEST_F(ControlsTest, AnInputEditsByCharactersWithSelectionAndClipboard) {
 
     input->removeFromParent();
     EXPECT_FALSE(host.window().textEntry);
+}
+
+TEST_F(ControlsTest, EditingTakesWholeReadersCharactersAndComposesWhatIsTyped) {
+    const auto input = stage.add<TextInput>(190, 30, TextFormat{});
+    host.tap({10, 10});
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    input->setText("ab" + family);
+    host.key({Key::BACKSPACE});
+    EXPECT_EQ(input->text(), "ab");
+
+    input->setText("a" + family + "b");
+    host.key({Key::LEFT});
+    host.key({Key::LEFT});
+    host.key({Key::DELETE});
+    EXPECT_EQ(input->text(), "ab");
+
+    input->setText("");
+    host.type("Zoe");
+    host.type("\u0308");
+    EXPECT_EQ(input->text(), "Zo\u00EB");
+}
+
+TEST_F(ControlsTest, CaretKeysMoveOnTheScreenAndHomeAndEndGoToTheEndsOfTheLine) {
+    // "Muhammad Ali": the caret starts at the end, on the left.
+    const std::string name = "\u0645\u062D\u0645\u062F \u0639\u0644\u064A";
+    const auto input = stage.add<TextInput>(190, 30, TextFormat{});
+    host.tap({10, 10});
+    const std::pair<std::vector<int>, std::string> cases[] = {
+        {{Key::RIGHT}, "\u0645\u062D\u0645\u062F \u0639\u06441\u064A"},
+        {{Key::LEFT}, name + "1"},
+        {{Key::HOME}, "1" + name},
+        {{Key::HOME, Key::LEFT}, "\u06451\u062D\u0645\u062F \u0639\u0644\u064A"},
+        {{Key::HOME, Key::END}, name + "1"},
+    };
+    for (const auto& [keys, typed] : cases) {
+        input->setText(name);
+        for (const int key : keys) {
+            host.key({key});
+        }
+        host.type("1");
+        EXPECT_EQ(input->text(), typed) << keys.size() << " keys, the first " << keys.front();
+    }
 }
 
 TEST_F(ControlsTest, AMaskedInputNeverGivesItsTextAway) {

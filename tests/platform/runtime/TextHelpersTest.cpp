@@ -32,7 +32,33 @@ TEST(Strings, OnlyFiniteDecimalsAreNumbers) {
 TEST(Strings, DamagedUtf8BecomesReplacementCharacters) {
     EXPECT_EQ(encodeUtf8(decodeUtf8("aé€😀")), "aé€😀");
     EXPECT_EQ(decodeUtf8("\xE2\x82z\xED\xA0\x80\xFF"), U"\uFFFDz\uFFFD\uFFFD");
-    EXPECT_EQ(toUpper("zoé ÷ 1"), "ZOÉ ÷ 1");
+}
+
+TEST(Strings, CaseChangesInEveryScriptThatHasIt) {
+    const std::pair<const char*, const char*> names[] = {
+        {"zoé ÷ 1", "ZOÉ ÷ 1"}, {"Дмитрий", "ДМИТРИЙ"}, {"Ελένη", "ΕΛΈΝΗ"}, {"Ադամ", "ԱԴԱՄ"}, {"محمد 王", "محمد 王"}};
+    for (const auto& [name, capitals] : names) {
+        EXPECT_EQ(toUpper(name), capitals);
+        EXPECT_EQ(toLower(capitals), toLower(name));
+    }
+}
+
+TEST(Strings, ReadersCharactersHoldTheirMarksAndJoinedPictographs) {
+    EXPECT_EQ(composed(U"Zoe\u0308 q\u0308"), U"Zo\u00EB q\u0308");
+    // Letter and mark, a family of three, a flag, and a letter on either side.
+    const std::u32string text = U"q\u0308\U0001F468\u200D\U0001F469\u200D\U0001F467\U0001F1EB\U0001F1F7a";
+    const std::vector<bool> starts = characterStarts(text);
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        if (starts[i]) {
+            at.push_back(i);
+        }
+    }
+    EXPECT_EQ(at, (std::vector<std::size_t>{0, 2, 7, 9, 10}));
+    EXPECT_EQ(characterBefore(text, 7), 2U);
+    EXPECT_EQ(characterAfter(text, 2), 7U);
+    EXPECT_EQ(characterBefore(text, 0), 0U);
+    EXPECT_EQ(characterAfter(text, 10), 10U);
 }
 
 TEST(Json, ReadsWhateverArrivesWithoutThrowing) {

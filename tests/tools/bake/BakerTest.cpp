@@ -175,11 +175,14 @@ TEST_F(BakerTest, GivesTheSameBytesAndFollowsAChangedInclude) {
     EXPECT_EQ(fs::last_write_time(_root / "out/embed/Resources.cpp"), written) << "nothing needs to be linked again";
 }
 
-TEST_F(BakerTest, TakesAClipOfOnePictureAndANameThatBeginsAsAClipDrawnInAnotherAtlas) {
+TEST_F(BakerTest, TakesNamesThatMerelyBeginAsAClipsName) {
     draw("game/sheet.svg", R"(<texture name="Shooter" width="9" height="9"/>
-        <texture name="lion_victory12" width="9" height="9"/>)");
+        <texture name="Shooter body" width="9" height="9"/><texture name="lion_victory12" width="9" height="9"/>
+        <texture name="Spin" width="9" height="9" frames="2"/><texture name="Spin_glow" width="9" height="9" frames="2"/>
+        <texture name="Spinner" width="9" height="9"/>)");
     bake();
-    EXPECT_TRUE(texture("Shooter") && texture("lion_victory12"));
+    for (const char* name : {"Shooter", "Shooter body", "lion_victory12", "Spin0001", "Spin_glow0001", "Spinner"})
+        EXPECT_TRUE(texture(name)) << name;
 }
 
 TEST_F(BakerTest, NamesTheFileTheLineAndTheReasonOfAFault) {
@@ -195,9 +198,10 @@ TEST_F(BakerTest, NamesTheFileTheLineAndTheReasonOfAFault) {
         {R"(<key tail="rotate 5"/>)", "no such part"},
         {R"(</texture><texture name="a" width="9" height="9">)", "also drawn at"},
         {R"(</texture><texture name="b" width="3000" height="9">)", "more than 4096 pixels"},
-        {R"(</texture><texture name="a_01" width="9" height="9">)", "\"a\" begins as the frames of the clip \"a\""},
-        {R"(</texture><texture name="Shooter" width="9" height="9"/><texture name="Shooter body" width="9" height="9">)",
-         "\"Shooter body\" begins as the frames of the clip \"Shooter\""},
+        {R"(</texture><texture name="a01" width="9" height="9">)",
+         "\"a\" would play among the frames of the clip \"a\""},
+        {R"(</texture><texture name="b" width="9" height="9" frames="2"/><texture name="b12" width="9" height="9">)",
+         "\"b12\" would play among the frames of the clip \"b\""},
     };
     for (const auto& [content, reason] : cases) {
         draw("game/bad.svg", R"(<template id="loop"><loop/></template><template id="dot"/>)"

@@ -1,10 +1,11 @@
 #include "bake/svg/Sheet.h"
 
-#include "bake/GameClips.h"
+#include "platform/display/ClipFrames.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -113,12 +114,6 @@ private:
     std::vector<TextureSource> _textures;
 };
 
-bool isFrameOf(std::string_view name, std::string_view stem) {
-    const std::string_view number = name.substr(std::min(stem.size(), name.size()));
-    return name.starts_with(stem) && !number.empty() &&
-           std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 /// What a numbered frame's name holds before its number, which begins with a zero.
 std::optional<std::string> stemOf(const std::string& name) {
     static const std::regex FRAME(R"((.*\D)0\d+)");
@@ -126,36 +121,19 @@ std::optional<std::string> stemOf(const std::string& name) {
     return std::regex_match(name, match, FRAME) ? std::optional(match[1].str()) : std::nullopt;
 }
 
-/// The game asks for a clip by name, and plays as its frames every texture whose name begins with that, in name order.
-/// A clip is numbered frames that differ only in their number, or one picture of the clip's very name; any other
-/// texture whose name begins with a clip's would play among its frames. The clips are those that the game names, where
-/// they are drawn, and those that numbered frames make, named by what comes before the number less its separators.
+/// The game plays as a clip's frames the texture of the clip's very name and those of its name followed by digits.
+/// Where numbered frames make a clip, a picture of the clip's own name, or one numbered with more or fewer digits,
+/// would play among them.
 void checkClips(Library& library, const std::vector<TextureSource>& textures) {
-    std::set<std::string> clips;
+    std::map<std::string, std::size_t> digits;
     for (const TextureSource& texture : textures)
         if (const auto stem = stemOf(texture.name))
-            clips.insert(stem->substr(0, stem->find_last_not_of("_ -") + 1));
-    for (std::string& clip : gameClips())
-        clips.insert(std::move(clip));
-
-    for (const std::string& clip : clips) {
-        std::vector<const TextureSource*> members;
+            digits.try_emplace(*stem, texture.name.size() - stem->size());
+    for (const auto& [clip, count] : digits)
         for (const TextureSource& texture : textures)
-            if (texture.name.starts_with(clip))
-                members.push_back(&texture);
-        std::optional<std::string> stem;
-        for (auto member = members.begin(); member != members.end() && !stem; ++member)
-            stem = stemOf((*member)->name);
-        const auto belongs = [&](const TextureSource* member) {
-            return stem ? isFrameOf(member->name, *stem) : member->name == clip;
-        };
-        // Textures that merely begin as the name of a clip that is drawn elsewhere make no clip here.
-        if (!stem && std::none_of(members.begin(), members.end(), belongs))
-            continue;
-        if (const auto stray = std::find_if_not(members.begin(), members.end(), belongs); stray != members.end())
-            throw SourceError(fmt::format("{}: \"{}\" begins as the frames of the clip \"{}\" do",
-                                          library.locate((*stray)->node), (*stray)->name, clip));
-    }
+            if (isFrameOfClip(texture.name, clip) && texture.name.size() != clip.size() + count)
+                throw SourceError(fmt::format("{}: \"{}\" would play among the frames of the clip \"{}\"",
+                                              library.locate(texture.node), texture.name, clip));
 }
 
 } // namespace

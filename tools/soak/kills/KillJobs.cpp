@@ -106,8 +106,9 @@ public:
                             RealTime::time_point deadline = RealTime::time_point::max()) {
         query.set("GameID", _gameId);
         _response.reset();
-        _transfer = _http.send({Url::withQuery(_address, query), std::move(body)},
-                               [this](const HttpResponse& response) { _response = response; });
+        const HttpRequest request{
+            .url = Url::withQuery(_address, query), .form = std::move(body), .headers = {{CLIENT_HEADER, "soak"}}};
+        _transfer = _http.send(request, [this](const HttpResponse& response) { _response = response; });
         while (!_response && RealTime::now() < deadline) {
             _http.poll(1);
         }

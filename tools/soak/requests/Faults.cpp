@@ -1,5 +1,8 @@
 #include "soak/requests/Faults.h"
 
+#include "game/data/ServerCopy.h"
+#include "game/player/ProgressionDocument.h"
+#include "platform/runtime/Fingerprint.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Strings.h"
 
@@ -86,6 +89,51 @@ HttpResponse answerLightly(const ScriptedHttp& http, const HttpRequest& request)
     return entry->second;
 }
 
+using Send = const std::function<HttpResponse(const HttpRequest&)>&;
+
+/// The same operation's address, with another query.
+HttpRequest asking(const HttpRequest& request, const Form& query, std::optional<Form> body = {}) {
+    HttpRequest other = request;
+    other.url = Url::withQuery(Url::withoutQuery(request.url), query);
+    other.form = std::move(body);
+    return other;
+}
+
+/// The session that the request carries ends on the server, as it does after thirty idle days or a member's
+/// twenty-first log-in elsewhere.
+void endSession(const HttpRequest& request, Send send) {
+    const Form query = Url::query(request.url);
+    if (const auto sid = query.find("sid"))
+        send(asking(request, {{"fginit2", "logout"}, {"sid", *sid}, {"GameID", query.get("GameID")}}));
+}
+
+/// The member's own copy changes elsewhere, as another device or the back office changes it: a level that no errand
+/// plays is won, on the condition that the copy is still the one read.
+void writeElsewhere(const HttpRequest& request, Send send) {
+    const Form query = Url::query(request.url);
+    const auto sid = query.find("sid");
+    if (!sid)
+        return;
+    const std::string gameId = query.get("GameID");
+    const auto profile =
+        Json::parse(send(asking(request, {{"fginit2", "getdata"}, {"sid", *sid}, {"GameID", gameId}})).body);
+    if (!profile || !(*profile)["Username"].truthy())
+        return;
+    const std::string copy = (*profile)["MembersProfile"].text();
+    const auto document = ServerCopy::unwrap(copy);
+    if (!document)
+        return;
+    Progress progress;
+    UserVO record;
+    ProgressionDocument::read(XmlDocument(*document).root(), progress, record);
+    const auto& worlds = progress.characters[0].worlds;
+    progress.recordWin(0, static_cast<int>(worlds.size()) - 1, 0, 0, 1);
+    send(asking(request, {{"fginit2", "savedata"}, {"sid", *sid}, {"GameID", gameId}},
+                Form{{"MembersProfile", ServerCopy::wrap(ProgressionDocument::write(progress, record))},
+                     {"ChargeForGame", "0"},
+                     {"Replaces", fingerprintText(copy)}}));
+}
+
 } // namespace
 
 std::span<const Fault> allFaults() {
@@ -107,6 +155,9 @@ std::span<const Fault> allFaults() {
         {"foreign-object", Fault::Rubbish, instead({200, R"({"status":"maintenance"})"})},
         {"deep-nesting", Fault::Rubbish, instead({200, std::string(100'000, '[') + std::string(100'000, ']')})},
         {"scrambled", Fault::Rubbish, scrambleAnswer, true},
+        {"session-ended", Fault::Refused, [](Serve serve) { return Reply{serve()}; }, false, endSession},
+        {"lost-then-session-ended", Fault::Dropped, instead(HttpResponse::failure("no route")), false, endSession},
+        {"second-writer", Fault::Refused, [](Serve serve) { return Reply{serve()}; }, true, writeElsewhere},
     };
     return FAULTS;
 }
@@ -116,6 +167,8 @@ void injectFaults(ScriptedHttp& http, const std::function<const Fault*(const Htt
     http.intercept = [&http, choose, latencyMs](const HttpRequest& request) -> std::optional<Reply> {
         const auto serve = [&] { return answerLightly(http, request); };
         if (const Fault* fault = choose ? choose(request) : nullptr) {
+            if (fault->meanwhile)
+                fault->meanwhile(request, [&http](const HttpRequest& other) { return http.soundAnswer(other); });
             return fault->reply(serve);
         }
         return Reply{serve(), latencyMs ? latencyMs() : 0};

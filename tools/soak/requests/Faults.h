@@ -19,6 +19,10 @@ struct Fault {
     std::function<ScriptedHttp::Reply(const std::function<HttpResponse()>& serve)> reply;
     /// The game may take the reply for a sound one.
     bool passable = false;
+    /// What happens on the server just before the request would reach it: a second writer, a session that ends.
+    /// `send` puts another request to the server.
+    std::function<void(const HttpRequest& request, const std::function<HttpResponse(const HttpRequest&)>& send)>
+        meanwhile;
 };
 
 std::span<const Fault> allFaults();

@@ -67,7 +67,9 @@ public:
                 _game.pass((fault->passable ? SLOW_MS : waitMs) + SETTLE_MS);
                 waitMs = 0;
             }
-            if (fault && requests.size() > victim && !(fault->passable && fault->kind == Fault::Delayed)) {
+            // The errand goes on past a fault that the game may rightly not notice.
+            const bool goesOn = fault && fault->passable && (fault->kind == Fault::Delayed || fault->meanwhile);
+            if (fault && requests.size() > victim && !goesOn) {
                 break;
             }
         }
@@ -93,7 +95,10 @@ public:
         _game.launch();
         if (_errand.options.player == Player::Member && User::userVo().guest()) {
             const Form credentials{{"Username", GameDriver::USERNAME}, {"Password", GameDriver::PASSWORD}};
-            User::registerLocalSID(_game.backend().ask("login", credentials)["sid"].text());
+            const std::string sid = _game.backend().ask("login", credentials)["sid"].text();
+            User::registerLocalSID(sid);
+            // A page is given its session by the hosting page.
+            _game.host().setParameter("sid", sid);
             _game.launch();
         }
         for (_game.step(2); _game.popup() == Pops::PRIZE || _game.popup() == Pops::PHYSICAL_PRIZE; _game.step(2)) {
@@ -137,7 +142,9 @@ void strike(Trial& trial, const Fault& fault, std::size_t victim, const Expectat
     const std::string& request = sound.requests[victim];
     // Any object passes for the answer to a save, which then stays on the device as unconfirmed.
     const bool passes = fault.passable || (request == "savedata" && fault.name == std::string_view("foreign-object"));
-    require(trial.told() || passes || DISPENSABLE.contains(request), "the player is not told");
+    // What happens elsewhere meanwhile may rightly go unsaid: another writer, or a session that the request never
+    // needed.
+    require(trial.told() || passes || DISPENSABLE.contains(request) || fault.meanwhile, "the player is not told");
 
     // A boost that was handed over has been paid for, and is no item.
     const Holdings due = passes && sound.holdings.worth < trial.before.worth ? sound.holdings : trial.before;
@@ -146,6 +153,9 @@ void strike(Trial& trial, const Fault& fault, std::size_t victim, const Expectat
         require(fault.kind != Fault::Delayed || found == sound.holdings,
                 fmt::format("a slow network leaves {}, a fast one {}", found.text(), sound.holdings.text()));
         require(found.stars >= trial.before.stars, "stars are lost");
+        // Another writer's level joins the errand's, which the game merged with it.
+        require(!fault.meanwhile || (found.worth == sound.holdings.worth && found.stars >= sound.holdings.stars),
+                fmt::format("beside another writer, {} became {}", sound.holdings.text(), found.text()));
         return;
     }
     for (const Holdings& owned : {due, trial.held}) {

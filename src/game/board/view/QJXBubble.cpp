@@ -45,9 +45,9 @@ constexpr std::pair<char, std::string_view> CLIPS[]{
 };
 
 std::string_view clipOf(char code) {
-    for (const auto& [known, prefix] : CLIPS) {
+    for (const auto& [known, clip] : CLIPS) {
         if (known == code) {
-            return prefix;
+            return clip;
         }
     }
     return "bubbleUnknown0001";

@@ -18,6 +18,16 @@ constexpr double CURSOR_WIDTH = 2;
 constexpr Rgb SELECTION_COLOR = 0x3399FF;
 constexpr double SELECTION_ALPHA = 0.4;
 
+/// The start of the reader's character that holds `index`, or the end.
+std::size_t characterAt(std::u32string_view characters, std::size_t index) {
+    const std::vector<bool> starts = characterStarts(characters);
+    index = std::min(index, characters.size());
+    while (!starts[index]) {
+        --index;
+    }
+    return index;
+}
+
 /// The offset, as near to `offset` as can be, at which the span from `start` to `end` shows in a window.
 double offsetShowing(double offset, double start, double end, double contentLength, double windowLength) {
     const double least = std::min(windowLength - contentLength, 0.0);
@@ -84,20 +94,25 @@ bool TextInput::hasFocus() const {
 void TextInput::insert(std::string_view text) {
     const auto [from, to] = selection();
     const std::size_t kept = _characters.size() - (to - from);
-    const std::u32string added =
-        acceptable(text).substr(0, _options.maxCharacters - std::min(kept, _options.maxCharacters));
+    std::u32string added = acceptable(text);
+    added.resize(wholeCharacters(added, _options.maxCharacters - std::min(kept, _options.maxCharacters)));
     if (from == to && added.empty()) {
         return;
     }
-    _characters.replace(from, to - from, added);
-    moveCaret(from + added.size(), false);
+    // A mark typed after its letter joins it.
+    const std::u32string before = composed(_characters.substr(0, from) + added);
+    _characters = composed(before + _characters.substr(to));
+    moveCaret(before.size(), false);
     dispatchEvent(Event::CHANGE);
 }
 
 void TextInput::setState(const TextState& state) {
-    const std::u32string before = std::exchange(_characters, acceptable(state.text).substr(0, _options.maxCharacters));
-    _anchor = std::min(state.anchor, _characters.size());
-    moveCaret(state.caret, true);
+    const std::u32string given = acceptable(state.text);
+    const std::size_t length = wholeCharacters(given, _options.maxCharacters);
+    const auto place = [&](std::size_t index) { return composed(given.substr(0, std::min(index, length))).size(); };
+    const std::u32string before = std::exchange(_characters, composed(given.substr(0, length)));
+    _anchor = std::min(place(state.anchor), _characters.size());
+    moveCaret(place(state.caret), true);
     if (before != _characters) {
         dispatchEvent(Event::CHANGE);
     }
@@ -110,21 +125,21 @@ void TextInput::onKey(const KeyboardEvent& key) {
     }
     const auto [from, to] = selection();
     const bool collapses = from != to && !key.shift;
-    const std::size_t before = _caret > 0 ? _caret - 1 : 0;
-    const Point middle = _field->layout().caretAt(_caret).center();
-    constexpr double FAR = 1e9;
+    const TextLayout& layout = _field->layout();
 
     switch (key.keyCode) {
-    case Key::LEFT: moveCaret(collapses ? from : before, key.shift); break;
-    case Key::RIGHT: moveCaret(collapses ? to : _caret + 1, key.shift); break;
+    case Key::LEFT: moveCaret(collapses ? from : beside(false), key.shift); break;
+    case Key::RIGHT: moveCaret(collapses ? to : beside(true), key.shift); break;
     case Key::UP: moveCaret(indexOnLine(-1), key.shift); break;
     case Key::DOWN: moveCaret(indexOnLine(1), key.shift); break;
-    case Key::HOME: moveCaret(_field->layout().indexAt({-FAR, middle.y}), key.shift); break;
-    case Key::END: moveCaret(_field->layout().indexAt({FAR, middle.y}), key.shift); break;
+    case Key::HOME: moveCaret(layout.lineEdge(_caret, true), key.shift); break;
+    case Key::END: moveCaret(layout.lineEdge(_caret, false), key.shift); break;
     case Key::BACKSPACE:
     case Key::DELETE:
         if (from == to) {
-            moveCaret(key.keyCode == Key::BACKSPACE ? before : _caret + 1, true);
+            moveCaret(key.keyCode == Key::BACKSPACE ? characterBefore(_characters, _caret)
+                                                    : characterAfter(_characters, _caret),
+                      true);
         }
         insert("");
         break;
@@ -160,8 +175,20 @@ void TextInput::follow(const Touch& touch) {
     }
 }
 
+/// The caret's next place towards one side of the screen; past the end of a line of several, the next in the text.
+/// Dots stand for each code point of a masked text, so its caret goes by the text instead.
+std::size_t TextInput::beside(bool toTheRight) const {
+    const std::size_t next = _options.masked ? _caret : _field->layout().indexBeside(_caret, toTheRight);
+    if (next != _caret || !(_options.masked || _options.multiline)) {
+        return next;
+    }
+    return toTheRight ? characterAfter(_characters, _caret) : characterBefore(_characters, _caret);
+}
+
 void TextInput::moveCaret(std::size_t index, bool extend) {
-    _caret = std::min(index, _characters.size());
+    // Never inside a reader's character, wherever a touch or the page put it.
+    _caret = characterAt(_characters, index);
+    _anchor = characterAt(_characters, _anchor);
     if (!extend) {
         _anchor = _caret;
     }
@@ -171,6 +198,11 @@ void TextInput::moveCaret(std::size_t index, bool extend) {
 std::size_t TextInput::indexOnLine(int linesDown) const {
     const Rect caret = _field->layout().caretAt(_caret);
     return _field->layout().indexAt(caret.center() + Point{0, linesDown * caret.height});
+}
+
+/// How many of the characters to keep, at most `most`, without cutting a reader's character.
+std::size_t TextInput::wholeCharacters(std::u32string_view characters, std::size_t most) {
+    return characterAt(characters, most);
 }
 
 std::u32string TextInput::acceptable(std::string_view text) const {

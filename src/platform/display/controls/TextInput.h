@@ -39,7 +39,9 @@ private:
     void onKey(const KeyboardEvent& key);
     void onShortcut(int keyCode);
     void follow(const Touch& touch);
+    std::size_t beside(bool toTheRight) const;
     void moveCaret(std::size_t index, bool extend);
+    static std::size_t wholeCharacters(std::u32string_view characters, std::size_t most);
     std::size_t indexOnLine(int linesDown) const;
     std::u32string acceptable(std::string_view text) const;
     std::pair<std::size_t, std::size_t> selection() const;

@@ -2,6 +2,7 @@
 
 #include "platform/display/render/Shaders.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/host/Host.h"
 
 #include <cstddef>
 
@@ -83,13 +84,13 @@ void Renderer::render(const DrawList& list) {
 }
 
 bool Renderer::refresh(const DrawList& list, bool screenIsIntact) {
-    if (screenIsIntact && !_lackedPicture && list == _shown) {
+    if (_quitting || (screenIsIntact && !_lackedPicture && list == _shown)) {
         return false;
     }
     _shown = list;
     _lackedPicture = false;
     render(list);
-    return true;
+    return !_quitting;
 }
 
 Bitmap Renderer::renderToBitmap(const DrawList& list) {
@@ -141,7 +142,11 @@ void Renderer::uploadGeometry(const DrawList& list) {
 
 void Renderer::bindPicture(const std::shared_ptr<Picture>& picture) {
     Uploaded& uploaded = _uploaded[picture.get()];
-    if (!uploaded.filled) {
+    // An atlas takes the GPU longer than a frame lasts, and the loop hears of a quit only between frames. Once one
+    // has been asked for, nothing more is sent, and the frame is not shown.
+    if (!uploaded.filled && (_quitting || host().window().quitRequested())) {
+        _quitting = true;
+    } else if (!uploaded.filled) {
         uploaded.picture = picture;
         gl::bindSmooth(uploaded.texture, true);
         uploaded.filled = picture->upload();

@@ -22,7 +22,8 @@ public:
     /// The same for the screen, which is left alone if it still shows just that. Whether it drew.
     bool refresh(const DrawList& list, bool screenIsIntact);
     Bitmap renderToBitmap(const DrawList& list);
-    /// Sends a picture to the GPU now, rather than in the frame that first draws it.
+    /// Sends a picture to the GPU now, rather than in the frame that first draws it. Once the user has asked to quit,
+    /// neither this nor a frame sends any.
     void upload(const std::shared_ptr<Picture>& picture);
 
 private:
@@ -62,6 +63,7 @@ private:
     std::unordered_map<const Picture*, Uploaded> _uploaded;
     DrawList _shown;
     bool _lackedPicture = false; ///< The screen was drawn while a picture was still being decoded.
+    bool _quitting = false;      ///< The user has asked to quit: no picture is sent, no frame shown.
 
     std::vector<gl::Target> _layers;
     std::size_t _depth = 0; ///< How many layers are open.

@@ -3,12 +3,14 @@
 #include "platform/display/text/Fonts.h"
 #include "platform/display/text/Markup.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/Strings.h"
 #include "platform/runtime/host/Host.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <span>
+#include <utility>
 
 namespace vuzido {
 
@@ -17,11 +19,13 @@ namespace {
 /// Texts can come from a server. No screen has room for more than this.
 constexpr std::size_t MAX_BYTES = 20'000;
 constexpr double SHRINK_STEP = 0.96;
-/// Shrinking stops here, where no text can be read anyway, and so ends even for a text of thousands of words.
-constexpr double SMALLEST_SIZE = 0.5;
+/// No text shrinks below this share of its size: one that would need less takes more lines, and past those is cut.
+constexpr double SMALLEST_SHARE = 0.5;
+constexpr char32_t ELLIPSIS = 0x2026;
 constexpr double SHARE_FOR_OWN_BREAKS = 0.8;
 constexpr double TOLERANCE = 1e-6;
-/// The machine shapes a word at most this long at a time; longer ones are no names, and cost the page dearly.
+/// The machine shapes a word at most this long at a time; longer ones are no names, and cost the page dearly. A run is
+/// only cut between a reader's characters, save one with more marks than this, which no face draws anyway.
 constexpr std::size_t MAX_RUN = 64;
 
 bool isBreak(char32_t character) {
@@ -72,7 +76,7 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format, std::opt
     shape(text.substr(0, MAX_BYTES), format);
     const double wrapWidth = format.wordWrap && width ? *width : std::numeric_limits<double>::infinity();
     if (format.shrinkToFit) {
-        shrinkToFit(wrapWidth, width, height);
+        shrinkToFit(format, wrapWidth, width, height);
     } else {
         breakLines(wrapWidth);
     }
@@ -89,16 +93,19 @@ Rect TextLayout::bounds() const {
     return all;
 }
 
+const TextLayout::Line& TextLayout::lineOf(std::size_t index) const {
+    return *std::find_if(_lines.begin(), _lines.end() - 1, [index](const Line& one) { return index < one.end; });
+}
+
 Rect TextLayout::caretAt(std::size_t index) const {
-    const Line& line =
-        *std::find_if(_lines.begin(), _lines.end() - 1, [index](const Line& one) { return index < one.end; });
+    const Line& line = lineOf(index);
     const auto trailingEdge = [this](const Glyph& glyph) {
-        return glyph.run && glyph.run->rightToLeft ? glyph.x : glyph.x + glyph.advance * _size;
+        return glyph.rightToLeft ? glyph.x : glyph.x + glyph.advance * _size;
     };
     double x = line.box.x;
     if (index < line.end) {
         const Glyph& glyph = _glyphs[index];
-        x = glyph.run && glyph.run->rightToLeft ? glyph.x + glyph.advance * _size : glyph.x;
+        x = glyph.rightToLeft ? glyph.x + glyph.advance * _size : glyph.x;
     } else if (line.end > line.first) {
         x = trailingEdge(_glyphs[line.end - 1]);
     }
@@ -111,11 +118,34 @@ std::size_t TextLayout::indexAt(Point point) const {
     const std::size_t last = line + 1 == _lines.end() ? line->end : line->end - 1;
     std::size_t nearest = line->first;
     for (std::size_t index = line->first; index <= last; ++index) {
-        if (std::abs(caretAt(index).x - point.x) < std::abs(caretAt(nearest).x - point.x)) {
+        if (_starts[index] && std::abs(caretAt(index).x - point.x) < std::abs(caretAt(nearest).x - point.x)) {
             nearest = index;
         }
     }
     return nearest;
+}
+
+std::size_t TextLayout::indexBeside(std::size_t index, bool toTheRight) const {
+    const Line& line = lineOf(index);
+    const std::size_t last = &line == &_lines.back() ? line.end : line.end - 1;
+    const double from = caretAt(index).x;
+    std::size_t nearest = index;
+    double distance = std::numeric_limits<double>::infinity();
+    for (std::size_t other = line.first; other <= last; ++other) {
+        const double along = (caretAt(other).x - from) * (toTheRight ? 1 : -1);
+        if (_starts[other] && along > TOLERANCE && along < distance) {
+            nearest = other;
+            distance = along;
+        }
+    }
+    return nearest;
+}
+
+std::size_t TextLayout::lineEdge(std::size_t index, bool start) const {
+    const Line& line = lineOf(index);
+    const bool rightToLeft = line.first < _glyphs.size() && _bidi->paragraphRightToLeft(line.first);
+    constexpr double FAR = 1e9;
+    return indexAt({start == rightToLeft ? FAR : -FAR, line.box.center().y});
 }
 
 void TextLayout::shape(std::string_view text, const TextFormat& format) {
@@ -125,34 +155,65 @@ void TextLayout::shape(std::string_view text, const TextFormat& format) {
         _lineHeight = regular->lineHeight();
         _baseline = regular->baseline();
     }
+    // Composed a style at a time, so that no accent joins a letter of another colour.
+    const std::vector<StyledCharacter> read = readMarkup(text, format);
+    std::vector<StyledCharacter> styled;
+    std::u32string characters;
+    for (std::size_t first = 0, end = 0; first < read.size(); first = end) {
+        std::u32string same;
+        for (end = first;
+             end < read.size() && read[end].color == read[first].color && read[end].bold == read[first].bold; ++end) {
+            same += sound(read[end].character);
+        }
+        for (const char32_t character : composed(same)) {
+            styled.push_back({character, read[first].color, read[first].bold});
+        }
+        characters += composed(same);
+    }
+    _starts = characterStarts(characters);
+    _bidi.emplace(characters);
+
     SystemFonts* machine = machineFonts();
     std::vector<StyledCharacter> run;
-    for (StyledCharacter styled : readMarkup(text, format)) {
-        styled.character = sound(styled.character);
-        const Font* face = styled.bold ? bold : regular;
-        std::optional<Glyph> glyph = ownGlyph(styled, face, !machine);
-        if (!glyph && machine->has(styled.character)) {
-            const bool sameStyle = run.empty() || (run.back().color == styled.color && run.back().bold == styled.bold);
-            if (!sameStyle || run.size() == MAX_RUN) {
-                addRun(run);
+    bool runRightToLeft = false;
+    for (std::size_t first = 0, end = 0; first < styled.size(); first = end) {
+        for (end = first + 1; !_starts[end] && end - first < MAX_RUN; ++end) {
+        }
+        const StyledCharacter& lead = styled[first];
+        const Font* face = lead.bold ? bold : regular;
+        const bool rightToLeft = _bidi->rightToLeft(first);
+        // A letter with marks that stay apart, or pictographs joined into one, is the machine's to draw whole: it
+        // sets each mark on its letter.
+        const bool whole = end - first > 1 && machine && machine->has(lead.character);
+        std::optional<Glyph> glyph = whole ? std::nullopt : ownGlyph(lead, face, !machine);
+        if (!glyph && machine->has(lead.character)) {
+            const bool sameRun = run.empty() || (run.back().color == lead.color && run.back().bold == lead.bold &&
+                                                 runRightToLeft == rightToLeft && run.size() + end - first <= MAX_RUN);
+            if (!sameRun) {
+                addRun(run, runRightToLeft);
             }
-            run.push_back(styled);
+            runRightToLeft = rightToLeft;
+            run.insert(run.end(), styled.begin() + static_cast<std::ptrdiff_t>(first),
+                       styled.begin() + static_cast<std::ptrdiff_t>(end));
             continue;
         }
-        addRun(run);
-        if (!glyph) {
-            glyph = ownGlyph(styled, face, true);
+        addRun(run, runRightToLeft);
+        for (std::size_t i = first; i < end; ++i) {
+            if (i > first || !glyph) {
+                glyph = ownGlyph(styled[i], face, true);
+            }
+            glyph->rightToLeft = _bidi->rightToLeft(i);
+            if (glyph->font && !_glyphs.empty() && _glyphs.back().font == glyph->font) {
+                _glyphs.back().advance += glyph->font->kerning(_glyphs.back().index, glyph->index);
+            }
+            _glyphs.push_back(*glyph);
         }
-        if (glyph->font && !_glyphs.empty() && _glyphs.back().font == glyph->font) {
-            _glyphs.back().advance += glyph->font->kerning(_glyphs.back().index, glyph->index);
-        }
-        _glyphs.push_back(*glyph);
     }
-    addRun(run);
+    addRun(run, runRightToLeft);
 }
 
 /// A word that only the machine's faces can draw, shaped as one.
-void TextLayout::addRun(std::vector<StyledCharacter>& run) {
+void TextLayout::addRun(std::vector<StyledCharacter>& run, bool rightToLeft) {
     if (run.empty()) {
         return;
     }
@@ -160,10 +221,32 @@ void TextLayout::addRun(std::vector<StyledCharacter>& run) {
     for (const StyledCharacter& styled : run) {
         characters += styled.character;
     }
-    const std::shared_ptr<const ShapedRun> shaped = machineFonts()->shape(characters, run.front().bold);
+    const std::shared_ptr<const ShapedRun> shaped = machineFonts()->shape(characters, run.front().bold, rightToLeft);
+    const std::size_t offset = _glyphs.size();
+    std::size_t lead = offset;
     for (std::size_t i = 0; i < run.size(); ++i) {
         const double advance = i < shaped->advances.size() ? shaped->advances[i] : 0;
-        _glyphs.push_back({run[i].character, nullptr, static_cast<int>(i), run[i].color, advance, 0, shaped});
+        _glyphs.push_back(
+            {run[i].character, nullptr, static_cast<int>(i), run[i].color, advance, 0, shaped, rightToLeft});
+        // A reader's character takes all its width on its first code point, however a host shares it out, so that
+        // the caret and the lines stand only between whole characters.
+        lead = _starts[offset + i] || i == 0 ? offset + i : lead;
+        if (lead != offset + i) {
+            _glyphs[lead].advance += std::exchange(_glyphs.back().advance, 0);
+        }
+    }
+    // A ligature can make a word narrower than its start, as a page measures it: no share is below 0, where a word
+    // would be drawn over its neighbour, and the word keeps its width.
+    std::vector<double> widths(run.size() + 1, 0);
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        widths[i + 1] = widths[i] + _glyphs[offset + i].advance;
+    }
+    widths.back() = std::max(widths.back(), 0.0);
+    for (std::size_t i = run.size(); i-- > 1;) {
+        widths[i] = std::clamp(widths[i], 0.0, widths[i + 1]);
+    }
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        _glyphs[offset + i].advance = std::max(widths[i + 1] - widths[i], 0.0);
     }
     run.clear();
 }
@@ -186,7 +269,10 @@ bool TextLayout::breakLines(double width) {
         }
         const bool splitsWord = overflows && wordStart == first;
         wordsWhole = wordsWhole && !splitsWord;
-        const std::size_t end = splitsWord ? i : overflows ? wordStart : i + 1;
+        std::size_t end = splitsWord ? i : overflows ? wordStart : i + 1;
+        while (!_starts[end]) {
+            ++end;
+        }
         addLine(first, end);
         i = first = wordStart = end;
         pen = 0;
@@ -205,60 +291,42 @@ void TextLayout::addLine(std::size_t first, std::size_t end) {
     _lines.push_back({first, end, {0, static_cast<double>(_lines.size()) * height, inked, height}});
 }
 
-/// Words of a right-to-left script, and the blanks between them, read from the right; all else from the left.
+/// From the left end of the line, in the order that the bidirectional algorithm finds.
 void TextLayout::placeInReadingOrder(std::size_t first, std::size_t end) {
-    struct Span {
-        std::size_t first, end;
-        bool rightToLeft;
-    };
-    std::vector<Span> spans;
-    for (std::size_t i = first; i < end;) {
-        const auto& run = _glyphs[i].run;
-        std::size_t next = i + 1;
-        while (run && next < end && _glyphs[next].run == run) {
-            ++next;
-        }
-        spans.push_back({i, next, run && run->rightToLeft});
-        i = next;
-    }
-    for (auto span = spans.begin(); span != spans.end(); ++span) {
-        if (!span->rightToLeft) {
-            continue;
-        }
-        auto last = span;
-        for (auto next = span + 1;
-             next != spans.end() && (next->rightToLeft || isBlank(_glyphs[next->first].character)); ++next) {
-            last = next->rightToLeft ? next : last;
-        }
-        std::reverse(span, last + 1);
-        span = last;
-    }
-
     double pen = 0;
-    for (const Span& span : spans) {
-        double width = 0;
-        for (std::size_t i = span.first; i < span.end; ++i) {
-            width += _glyphs[i].advance * _size;
-        }
-        double along = 0;
-        for (std::size_t i = span.first; i < span.end; ++i) {
-            along += _glyphs[i].advance * _size;
-            _glyphs[i].x = span.rightToLeft ? pen + width - along : pen + along - _glyphs[i].advance * _size;
-        }
-        pen += width;
+    for (const std::size_t i : _bidi->visual(first, end)) {
+        _glyphs[i].x = pen;
+        pen += _glyphs[i].advance * _size;
     }
 }
 
-void TextLayout::shrinkToFit(double wrapWidth, std::optional<double> width, std::optional<double> height) {
-    const auto fits = [&] {
-        const bool wordsWhole = breakLines(wrapWidth);
-        const Rect taken = bounds();
-        const double leading = (_lineHeight - 1) * _size;
-        return wordsWhole && (!width || taken.width <= *width + TOLERANCE) &&
-               (!height || taken.height - leading <= *height + TOLERANCE);
+bool TextLayout::fits(double wrapWidth, std::optional<double> width, std::optional<double> height) {
+    const bool wordsWhole = breakLines(wrapWidth);
+    const Rect taken = bounds();
+    const double leading = (_lineHeight - 1) * _size;
+    return wordsWhole && (!width || taken.width <= *width + TOLERANCE) &&
+           (!height || taken.height - leading <= *height + TOLERANCE);
+}
+
+void TextLayout::shrinkToFit(const TextFormat& format, double wrapWidth, std::optional<double> width,
+                             std::optional<double> height) {
+    const double smallest = format.size * SMALLEST_SHARE;
+    const auto shrink = [&] {
+        while (!fits(wrapWidth, width, height) && _size * SHRINK_STEP >= smallest - TOLERANCE) {
+            _size *= SHRINK_STEP;
+        }
+        return fits(wrapWidth, width, height);
     };
-    while (!fits() && _size > SMALLEST_SIZE) {
-        _size *= SHRINK_STEP;
+    if (!shrink()) {
+        // Lines broken between its words, as many as its box holds, before its end is cut.
+        if (width && wrapWidth > *width) {
+            wrapWidth = *width;
+            _size = format.size;
+        }
+        if (!shrink()) {
+            endInEllipsis(format, wrapWidth, width, height);
+            return;
+        }
     }
 
     // A text that brings its own line breaks reads best with no others, even a little smaller.
@@ -266,11 +334,58 @@ void TextLayout::shrinkToFit(double wrapWidth, std::optional<double> width, std:
         1 + std::count_if(_glyphs.begin(), _glyphs.end(), [](const Glyph& glyph) { return isBreak(glyph.character); }));
     if (ownLines > 1 && _lines.size() > ownLines) {
         breakLines(std::numeric_limits<double>::infinity());
-        if (const double share = wrapWidth / bounds().width; share >= SHARE_FOR_OWN_BREAKS) {
+        if (const double share = wrapWidth / bounds().width;
+            share >= SHARE_FOR_OWN_BREAKS && _size * share >= smallest - TOLERANCE) {
             _size *= share;
         }
         breakLines(wrapWidth);
     }
+}
+
+/// The most of the text that fits at the smallest size with an ellipsis after it.
+void TextLayout::endInEllipsis(const TextFormat& format, double wrapWidth, std::optional<double> width,
+                               std::optional<double> height) {
+    _size = format.size * SMALLEST_SHARE;
+    const std::vector<Glyph> all = std::move(_glyphs);
+    const std::vector<bool> allStarts = _starts;
+    const auto keep = [&](std::size_t count) {
+        _glyphs.assign(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(count));
+        while (!_glyphs.empty() && (isBlank(_glyphs.back().character) || isBreak(_glyphs.back().character))) {
+            _glyphs.pop_back();
+        }
+        const Glyph& last = _glyphs.empty() ? all.front() : _glyphs.back();
+        const StyledCharacter styled{ELLIPSIS, last.color, false};
+        const Font* face = Fonts::find(format.font, format.bold);
+        if (auto ellipsis = ownGlyph(styled, face, false)) {
+            _glyphs.push_back(*ellipsis);
+        } else {
+            for (int dot = 0; dot < 3; ++dot) {
+                _glyphs.push_back(*ownGlyph({U'.', last.color, false}, face, true));
+            }
+        }
+        std::u32string characters;
+        for (const Glyph& glyph : _glyphs) {
+            characters += glyph.character;
+        }
+        _starts = characterStarts(characters);
+        _bidi.emplace(characters);
+        for (Glyph& glyph : _glyphs) {
+            glyph.rightToLeft = glyph.run ? glyph.rightToLeft : _bidi->rightToLeft(&glyph - _glyphs.data());
+        }
+        return fits(wrapWidth, width, height);
+    };
+    std::size_t fitting = 0;
+    for (std::size_t below = all.size(); fitting + 1 < below;) {
+        std::size_t middle = (fitting + below) / 2;
+        while (middle > fitting && !allStarts[middle]) {
+            --middle;
+        }
+        if (middle == fitting) {
+            break;
+        }
+        (keep(middle) ? fitting : below) = middle;
+    }
+    keep(fitting);
 }
 
 void TextLayout::align(const TextFormat& format) {

@@ -1,6 +1,7 @@
 /// Where every character of a text goes within a frame: its face, its line and its place.
 #pragma once
 
+#include "platform/display/text/Bidi.h"
 #include "platform/display/text/Font.h"
 #include "platform/display/text/TextFormat.h"
 #include "platform/runtime/host/SystemFonts.h"
@@ -13,7 +14,7 @@ struct StyledCharacter;
 
 class TextLayout final {
 public:
-    /// One for each character, blanks and line breaks included.
+    /// One for each character, blanks and line breaks included. The text is composed (NFC) first.
     struct Glyph {
         char32_t character;
         const Font* font; ///< Null when it leaves no ink, or when the machine's faces draw it.
@@ -23,6 +24,8 @@ public:
         double x = 0;
         /// For a character that only the machine's faces have: the word that it is drawn with.
         std::shared_ptr<const ShapedRun> run = nullptr;
+        /// As the bidirectional algorithm finds it.
+        bool rightToLeft = false;
 
         bool inked() const { return font || run; }
     };
@@ -47,19 +50,31 @@ public:
 
     /// The place before the character at `index`: no width, and the height of its line.
     Rect caretAt(std::size_t index) const;
-    /// The caret index nearest to a point.
+    /// The caret index nearest to a point, always at the start of a reader's character (or at the end).
     std::size_t indexAt(Point point) const;
+    /// Where the caret goes from `index` by one reader's character towards the left or the right of the screen,
+    /// whichever way the words under it read; `index` itself at the end of its line.
+    std::size_t indexBeside(std::size_t index, bool toTheRight) const;
+    /// The caret index at the end where the line under `index` starts to read, or at its other end.
+    std::size_t lineEdge(std::size_t index, bool start) const;
 
 private:
     void shape(std::string_view text, const TextFormat& format);
     bool breakLines(double width);
-    void addRun(std::vector<StyledCharacter>& run);
+    void addRun(std::vector<StyledCharacter>& run, bool rightToLeft);
     void addLine(std::size_t first, std::size_t end);
     void placeInReadingOrder(std::size_t first, std::size_t end);
-    void shrinkToFit(double wrapWidth, std::optional<double> width, std::optional<double> height);
+    void shrinkToFit(const TextFormat& format, double wrapWidth, std::optional<double> width,
+                     std::optional<double> height);
+    bool fits(double wrapWidth, std::optional<double> width, std::optional<double> height);
+    void endInEllipsis(const TextFormat& format, double wrapWidth, std::optional<double> width,
+                       std::optional<double> height);
+    const Line& lineOf(std::size_t index) const;
     void align(const TextFormat& format);
 
     std::vector<Glyph> _glyphs;
+    std::vector<bool> _starts; ///< Where each reader's character starts, and one past the end.
+    std::optional<Bidi> _bidi;
     std::vector<Line> _lines;
     Rect _frame;
     double _size;

@@ -55,9 +55,11 @@ void DesktopHost::run(const ProgramFactory& program, Form parameters) {
             std::this_thread::sleep_until(std::max(lastFrame + FRAME_REST, now + SHORTEST_REST));
         }
     }
+    _window.hide();
 }
 
 void DesktopHost::pollServices() {
+    _window.pollOpeners();
     _http.poll();
     _pictures.poll();
     _messages.poll();

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <spawn.h>
 #include <stdexcept>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace vuzido {
 
@@ -116,23 +113,19 @@ void DesktopWindow::showModal(const std::string& title, const std::string& messa
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), _window.get());
 }
 
-DesktopWindow::~DesktopWindow() {
-    reapOpeners();
+bool DesktopWindow::quitRequested() {
+    // The close button and SIGTERM both reach the queue only through a pump; the events stay there for the loop.
+    SDL_PumpEvents();
+    return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
 }
 
-void DesktopWindow::openBrowser(const std::string& address) {
-    // By now the game has threads, and a child forked beside them may inherit a lock that nobody will let go. A spawn
-    // runs none of the game's code in the child before the opener starts.
-    reapOpeners();
-    std::string opener = "xdg-open", target = address;
-    std::array arguments{opener.data(), target.data(), static_cast<char*>(nullptr)};
-    if (pid_t child = 0; posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments.data(), environ) == 0) {
-        _openers.push_back(child);
-    }
+void DesktopWindow::hide() {
+    SDL_HideWindow(_window.get());
+    SDL_PumpEvents();
 }
 
-void DesktopWindow::reapOpeners() {
-    std::erase_if(_openers, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+void DesktopWindow::openBrowser(const std::string& address, std::function<void()> onFailure) {
+    _opener.open(address, std::move(onFailure));
 }
 
 PictureSize DesktopWindow::surfaceSize() const {

@@ -1,14 +1,13 @@
 /// A resizable SDL window with an OpenGL ES 3 context.
 #pragma once
 
+#include "platform/hosts/desktop/Opener.h"
 #include "platform/runtime/Handle.h"
 #include "platform/runtime/host/Picture.h"
 #include "platform/runtime/host/Window.h"
 
 #include <SDL.h>
 #include <array>
-#include <sys/types.h>
-#include <vector>
 
 namespace vuzido {
 
@@ -18,7 +17,7 @@ public:
     DesktopWindow(const std::string& title, PictureSize stage);
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
-    ~DesktopWindow() override;
+    ~DesktopWindow() override = default;
 
     void setIcon(Bitmap icon);
 
@@ -29,8 +28,13 @@ public:
     std::string clipboard() override;
     void setClipboard(std::string_view text) override;
     void showModal(const std::string& title, const std::string& message) override;
-    /// Hands the address to the desktop's opener, which ends on its own; it is reaped at the next call.
-    void openBrowser(const std::string& address) override;
+    bool quitRequested() override;
+    /// Takes the window off the screen at once, while the program ends behind it.
+    void hide();
+    /// Hands the address to the desktop's opener (Opener.h).
+    void openBrowser(const std::string& address, std::function<void()> onFailure) override;
+    /// Reaps the openers that have ended, and reports those that failed.
+    void pollOpeners() { _opener.poll(); }
 
     /// In device pixels, of which a high-density screen has several to each of the window's own.
     PictureSize surfaceSize() const;
@@ -48,14 +52,12 @@ private:
         ~Video();
     };
 
-    void reapOpeners();
-
     Video _video;
     PictureSize _stage;
     Handle<SDL_Window, SDL_DestroyWindow> _window;
     Handle<void, SDL_GL_DeleteContext> _context;
     std::array<Handle<SDL_Cursor, SDL_FreeCursor>, 3> _cursors;
-    std::vector<pid_t> _openers;
+    Opener _opener;
 };
 
 } // namespace vuzido

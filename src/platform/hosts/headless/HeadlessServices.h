@@ -145,7 +145,13 @@ public:
     void showModal(const std::string& title, const std::string& message) override {
         modals.emplace_back(title, message);
     }
-    void openBrowser(const std::string& address) override { openedAddresses.push_back(address); }
+    bool quitRequested() override { return quitting; }
+    void openBrowser(const std::string& address, std::function<void()> onFailure) override {
+        openedAddresses.push_back(address);
+        if (!hasBrowser) {
+            onFailure();
+        }
+    }
 
     /// Rendering is slow without a GPU, so until this is set a snapshot of the stage is blank.
     bool renders = false;
@@ -154,6 +160,8 @@ public:
     std::string clipboardText;
     std::vector<std::pair<std::string, std::string>> modals;
     std::vector<std::string> openedAddresses;
+    bool hasBrowser = true;
+    bool quitting = false;
 };
 
 /// Puts off decoding a large picture until it is drawn, which in most tests is never.

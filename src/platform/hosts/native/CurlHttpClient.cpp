@@ -46,6 +46,10 @@ public:
         if (request.form) {
             set(CURLOPT_COPYPOSTFIELDS, request.form->encode().c_str());
         }
+        for (const auto& [name, value] : request.headers) {
+            _headers.reset(curl_slist_append(_headers.release(), (name + ": " + value).c_str()));
+        }
+        set(CURLOPT_HTTPHEADER, _headers.get());
         curl_multi_add_handle(_transfers, _easy.get());
     }
 
@@ -76,6 +80,7 @@ private:
 
     CURLM* _transfers;
     Handle<CURL, curl_easy_cleanup> _easy{curl_easy_init()};
+    Handle<curl_slist, curl_slist_free_all> _headers;
     std::size_t _maxBytes;
     std::string _body;
     Completion _onDone;

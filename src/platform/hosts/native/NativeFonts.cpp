@@ -1,5 +1,7 @@
 #include "platform/hosts/native/NativeFonts.h"
 
+#include "platform/runtime/Strings.h"
+
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -48,8 +50,12 @@ struct Placed {
 struct Segment {
     std::vector<Placed> glyphs;
     double width = 0;
-    bool rightToLeft = false;
 };
+
+bool isPictograph(char32_t character) {
+    constexpr char32_t PICTOGRAPHS = 0x1F000;
+    return character >= PICTOGRAPHS;
+}
 
 /// Pixels of one glyph, premultiplied, before they join the others.
 struct Piece {
@@ -231,22 +237,34 @@ public:
 
     bool has(char32_t character) override { return faceFor(character, false) != nullptr; }
 
-    std::shared_ptr<const ShapedRun> shape(std::u32string_view characters, bool bold) override {
+    std::shared_ptr<const ShapedRun> shape(std::u32string_view characters, bool bold, bool rightToLeft) override {
         auto run = std::make_shared<NativeRun>();
         run->advances.assign(characters.size(), 0);
+        run->rightToLeft = rightToLeft;
+        // A reader's character is shaped whole, by the face of its first: a letter with its marks, a family of
+        // pictographs with the joiners between them.
+        const std::vector<bool> starts = characterStarts(characters);
+        const auto characterEnd = [&](std::size_t first) {
+            std::size_t end = first + 1;
+            while (!starts[end]) {
+                ++end;
+            }
+            return end;
+        };
         std::vector<Segment> segments;
         for (std::size_t first = 0; first < characters.size();) {
             const Face* face = faceFor(characters[first], bold);
-            std::size_t end = first + 1;
-            while (end < characters.size() && (!face || FT_Get_Char_Index(face->ft, characters[end]) != 0)) {
-                ++end;
+            std::size_t end = characterEnd(first);
+            while (end < characters.size() &&
+                   (!face || faceFor(characters[end], bold) == face ||
+                    (!isPictograph(characters[end]) && FT_Get_Char_Index(face->ft, characters[end]) != 0))) {
+                end = characterEnd(end);
             }
             if (face) {
-                segments.push_back(shapeSegment(*face, characters, first, end, run->advances));
+                segments.push_back(shapeSegment(*face, characters, first, end, rightToLeft, run->advances));
             }
             first = end;
         }
-        run->rightToLeft = !segments.empty() && segments.front().rightToLeft;
         if (run->rightToLeft) {
             std::reverse(segments.begin(), segments.end());
         }
@@ -263,18 +281,18 @@ public:
 
 private:
     static Segment shapeSegment(const Face& face, std::u32string_view characters, std::size_t first, std::size_t end,
-                                std::vector<double>& advances) {
+                                bool rightToLeft, std::vector<double>& advances) {
         hb_buffer_t* buffer = hb_buffer_create();
         hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(characters.data()),
                             static_cast<int>(characters.size()), static_cast<unsigned>(first),
                             static_cast<int>(end - first));
         hb_buffer_guess_segment_properties(buffer);
+        hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
         hb_shape(face.hb, buffer, nullptr, 0);
         unsigned count = 0;
         const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
         const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
         Segment segment;
-        segment.rightToLeft = hb_buffer_get_direction(buffer) == HB_DIRECTION_RTL;
         for (unsigned i = 0; i < count; ++i) {
             const double em = face.unitsPerEm;
             const std::size_t character = std::min<std::size_t>(infos[i].cluster, characters.size() - 1);
@@ -291,8 +309,7 @@ private:
     const Face* faceFor(char32_t character, bool bold) {
         const auto [known, isNew] = _chosen.try_emplace({character, bold}, nullptr);
         if (isNew) {
-            constexpr char32_t PICTOGRAPHS = 0x1F000;
-            known->second = character >= PICTOGRAPHS ? firstWith(character, bold, true) : nullptr;
+            known->second = isPictograph(character) ? firstWith(character, bold, true) : nullptr;
             known->second = known->second ? known->second : firstWith(character, bold, false);
         }
         return known->second;

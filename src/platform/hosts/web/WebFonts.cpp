@@ -11,17 +11,17 @@ namespace {
 
 class PageRun final : public ShapedRun {
 public:
-    PageRun(std::u32string_view characters, bool bold) : _characters(characters), _bold(bold) {
-        const Script measured = pageService("fonts").call<Script>("measure", encodeUtf8(characters), bold);
+    PageRun(std::u32string_view characters, bool bold, bool inReverse) : _characters(characters), _bold(bold) {
+        const Script measured = pageService("fonts").call<Script>("measure", encodeUtf8(characters), bold, inReverse);
         advances = emscripten::vecFromJSArray<double>(measured);
-        rightToLeft = !characters.empty() && readsRightToLeft(characters.front());
+        rightToLeft = inReverse;
     }
 
     void draw(std::size_t first, std::size_t end, double size, Point origin, std::uint32_t rgb,
               PlacedBitmap& ink) const override {
         const std::string word = encodeUtf8(_characters.substr(first, end - first));
         const auto box = emscripten::vecFromJSArray<int>(pageService("fonts").call<Script>(
-            "draw", word, _bold, size, origin.x, origin.y, fmt::format("#{:06x}", rgb & 0xFFFFFF)));
+            "draw", word, _bold, rightToLeft, size, origin.x, origin.y, fmt::format("#{:06x}", rgb & 0xFFFFFF)));
         ink.left = box.at(0);
         ink.top = box.at(1);
         Bitmap& bitmap = ink.bitmap;
@@ -45,8 +45,8 @@ private:
 
 } // namespace
 
-std::shared_ptr<const ShapedRun> WebFonts::shape(std::u32string_view characters, bool bold) {
-    return std::make_shared<PageRun>(characters, bold);
+std::shared_ptr<const ShapedRun> WebFonts::shape(std::u32string_view characters, bool bold, bool rightToLeft) {
+    return std::make_shared<PageRun>(characters, bold, rightToLeft);
 }
 
 } // namespace vuzido

@@ -10,7 +10,7 @@ class WebFonts final : public SystemFonts {
 public:
     /// The browser always draws something, a box at worst.
     bool has(char32_t character) override { return character >= U' '; }
-    std::shared_ptr<const ShapedRun> shape(std::u32string_view characters, bool bold) override;
+    std::shared_ptr<const ShapedRun> shape(std::u32string_view characters, bool bold, bool rightToLeft) override;
 };
 
 } // namespace vuzido

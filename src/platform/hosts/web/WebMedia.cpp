@@ -52,7 +52,8 @@ HttpResponse responseOf(const Script& request) {
 
 std::unique_ptr<HttpTransfer> WebMedia::send(const HttpRequest& request, HttpClient::Completion onDone) {
     const Script form = request.form ? Script(request.form->encode()) : Script::null();
-    const auto sent = pageService("http").call<Script>("send", request.url, form, request.maxBytes);
+    const auto sent =
+        pageService("http").call<Script>("send", request.url, form, request.maxBytes, request.headers.encode());
     _pending.add(sent, [onDone = std::move(onDone)](const Script& answered) { onDone(responseOf(answered)); });
     return std::make_unique<WebTransfer>(sent);
 }

@@ -53,7 +53,8 @@ void WebWindow::showModal(const std::string& title, const std::string& message) 
     alert(title + "\n\n" + message);
 }
 
-void WebWindow::openBrowser(const std::string& address) {
+void WebWindow::openBrowser(const std::string& address, std::function<void()> /*onFailure*/) {
+    // The page is itself in a browser, which opens the address or shows its own notice of a blocked window.
     pageService("page").call<void>("open", address);
 }
 

@@ -15,7 +15,7 @@ public:
     std::string clipboard() override;
     void setClipboard(std::string_view text) override;
     void showModal(const std::string& title, const std::string& message) override;
-    void openBrowser(const std::string& address) override;
+    void openBrowser(const std::string& address, std::function<void()> onFailure) override;
 
     std::string address() override;
     void console(std::string_view method, std::string_view text) override;

@@ -8,11 +8,14 @@ Host& host() {
     return Runtime::current().host();
 }
 
-bool openUrl(const std::string& address) {
+bool openUrl(const std::string& address, std::function<void()> onFailure) {
     if (!Url::isWeb(address)) {
         return false;
     }
-    host().window().openBrowser(address);
+    if (!onFailure) {
+        onFailure = [] {};
+    }
+    host().window().openBrowser(address, std::move(onFailure));
     return true;
 }
 

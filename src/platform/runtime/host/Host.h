@@ -41,7 +41,8 @@ public:
 /// The running program's host.
 Host& host();
 
-/// Shows an address in the browser. Anything but http and https is refused, with false.
-bool openUrl(const std::string& address);
+/// Shows an address in the browser. Anything but http and https is refused, with false. `onFailure` runs later, at most
+/// once, when the machine has no browser that would show it.
+bool openUrl(const std::string& address, std::function<void()> onFailure = {});
 
 } // namespace vuzido

@@ -8,11 +8,19 @@
 
 namespace vuzido {
 
+/// The header that the game and its tools send to their server. A page elsewhere can send it only after asking the
+/// server's leave in a preflight, which the local server never grants; so a request without it, from a browser that
+/// does not say which site sent it, may be a picture or a form on a foreign page.
+inline constexpr char CLIENT_HEADER[] = "X-Vuzido-Client";
+
 struct HttpRequest {
     /// http or https; or relative, for a file beside the game (percent-escapes are undone, the query ignored).
     std::string url;
     /// Makes the request a POST with this form as its body.
     std::optional<Form> form;
+    /// Header fields to send besides those of the transport. In a browser they go only to the page's own site, since
+    /// anywhere else they would cost a preflight that a server need not answer.
+    Form headers;
     double timeoutMs = 60'000;
     /// A longer answer is a failure.
     std::size_t maxBytes = 32 << 20;

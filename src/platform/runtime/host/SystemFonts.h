@@ -1,12 +1,13 @@
 /// The machine's own typefaces, for the characters that the program's faces lack: names in any script, emoji.
 ///
 ///     if (SystemFonts* fonts = host().systemFonts(); fonts && fonts->has(U'Д')) {
-///         const auto word = fonts->shape(U"Дмитрий", false);   // joined, ordered and measured as the machine does
+///         const auto word = fonts->shape(U"Дмитрий", false, false);   // joined and measured as the machine does
 ///         word->draw(0, 7, 24, {0, 20}, 0xFFFFFF, ink);
 ///     }
 ///
-/// A run is a few characters of one line that read as a word. The machine picks a face for each, joins and orders
-/// them, and draws them in its own colours where the face has some (emoji) and in the text's colour elsewhere.
+/// A run is a few characters of one line that read as a word, all in one direction. The machine picks a face for each
+/// reader's character, joins them, and draws them in its own colours where the face has some (emoji) and in the text's
+/// colour elsewhere.
 #pragma once
 
 #include "platform/runtime/Geometry.h"
@@ -44,10 +45,8 @@ public:
 
     /// Whether some face of the machine's draws the character.
     virtual bool has(char32_t character) = 0;
-    virtual std::shared_ptr<const ShapedRun> shape(std::u32string_view characters, bool bold) = 0;
+    /// `rightToLeft` as the bidirectional algorithm found for the run.
+    virtual std::shared_ptr<const ShapedRun> shape(std::u32string_view characters, bool bold, bool rightToLeft) = 0;
 };
-
-/// Whether a character belongs to a script that reads from right to left.
-bool readsRightToLeft(char32_t character);
 
 } // namespace vuzido

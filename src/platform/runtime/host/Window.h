@@ -3,6 +3,7 @@
 
 #include "platform/runtime/Geometry.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -44,8 +45,12 @@ public:
 
     /// The system's own dialog, with one button, "OK".
     virtual void showModal(const std::string& title, const std::string& message) = 0;
-    /// For openUrl(), which has checked the address.
-    virtual void openBrowser(const std::string& address) = 0;
+    /// Whether the user has asked the program to end, as far as is known at this moment. Work that can take longer
+    /// than a turn of the loop, such as sending a large picture to the GPU, asks first, and leaves what can wait.
+    virtual bool quitRequested() { return false; }
+    /// For openUrl(), which has checked the address. `onFailure` runs at most once, on the main thread, when no browser
+    /// could be had to show it.
+    virtual void openBrowser(const std::string& address, std::function<void()> onFailure) = 0;
 };
 
 } // namespace vuzido

@@ -43,6 +43,19 @@ TEST(Links, OnlyAHostLabelEntersALink) {
               Settings::current().tweetPage + "?button_hashtag=vuzidogallant&text=%23a%20%40b%26%C3%A9!(%0A");
 }
 
+TEST(Links, APageThatNoBrowserOpensIsToldInTheMessageBox) {
+    GameDriver game({.device = HeadlessHost::webPage(), .player = Player::Member});
+    game.launch();
+    openDialog(game, {ShareScreen::Physical, "{Bike}"});
+    game.tapText("Twitter");
+    EXPECT_FALSE(game.showsText("No web browser"));
+
+    game.host().window().hasBrowser = false;
+    game.tapText("Twitter");
+    EXPECT_TRUE(game.showsText("No web browser"));
+    EXPECT_NE(StageQuery::first<SharingPopup>(), nullptr) << "the share is still there to be tried again";
+}
+
 TEST(SharingPopup, WithoutSheetsItOpensTheWebPages) {
     GameDriver game({.device = HeadlessHost::webPage(), .player = Player::Member});
     game.launch();

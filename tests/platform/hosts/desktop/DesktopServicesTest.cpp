@@ -3,6 +3,7 @@
 #include "platform/hosts/desktop/FileStorage.h"
 #include "platform/hosts/desktop/Mixer.h"
 #include "platform/hosts/desktop/Mp3Stream.h"
+#include "platform/hosts/desktop/Opener.h"
 #include "platform/hosts/desktop/SocketChannel.h"
 #include "platform/runtime/Files.h"
 #include "support/TemporaryFolder.h"
@@ -34,6 +35,23 @@ void killDuring(useconds_t delay, Work work) {
     usleep(delay);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
+}
+
+TEST(Opener, ReportsAnOpenerThatFailsOrCannotStartAndReapsEachAsSoonAsItHasEnded) {
+    // Stand-ins for xdg-open: one that opens, one that finds no browser, and one that the machine does not have.
+    const std::pair<const char*, int> cases[] = {{"true", 0}, {"false", 1}, {"no-such-opener", 1}};
+    for (const auto& [program, failures] : cases) {
+        Opener opener(program);
+        int failed = 0;
+        if (const pid_t child = opener.open("http://127.0.0.1:9/", [&] { ++failed; }); child > 0) {
+            siginfo_t ended{};
+            ASSERT_EQ(waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOWAIT), 0) << "it ends, unreaped";
+            opener.poll();
+            EXPECT_EQ(waitpid(child, nullptr, WNOHANG), -1) << program << " is reaped by the first poll";
+        }
+        opener.poll();
+        EXPECT_EQ(failed, failures) << program;
+    }
 }
 
 TEST(FileStorage, AKillDuringASaveLeavesTheOldContentOrTheNew) {
