@@ -6,14 +6,10 @@
 #pragma once
 
 #include "platform/runtime/Url.h"
+#include "server/Transport.h"
 #include "server/backend/Options.h"
 
 #include <memory>
-#include <thread>
-
-namespace httplib {
-class Server;
-}
 
 namespace vuzido::server {
 
@@ -22,11 +18,11 @@ class Backend;
 class LocalServer final {
 public:
     /// Returns once requests are answered. Throws one readable line when the port or the data folder cannot be had.
-    explicit LocalServer(const Options& options);
+    explicit LocalServer(const Options& options, const ConnectionLimits& limits = {});
     /// Finishes the requests under way.
     ~LocalServer();
 
-    int port() const { return _port; }
+    int port() const { return _transport->port(); }
     /// The address of the game's page: "http://localhost:8080/".
     std::string address() const { return "http://" + _host + '/'; }
 
@@ -38,14 +34,10 @@ public:
     Backend& backend() { return *_backend; }
 
 private:
-    void bind(const Options& options);
-    void route();
-
-    std::unique_ptr<httplib::Server> _http;
     std::unique_ptr<Backend> _backend;
-    int _port = 0;
+    /// Goes first, so that no request is still under way when the backend goes.
+    std::unique_ptr<Transport> _transport;
     std::string _host;
-    std::thread _thread;
 };
 
 } // namespace vuzido::server

@@ -19,11 +19,21 @@ struct LevelHeap {
     double growthPercent = 0;
 };
 
+/// How much longer than alone a request takes beside a load on the server.
+struct ServerLoad {
+    double versionBesideSlowClientsMs = 0;
+    double saveBesideSlowClientsMs = 0;
+    double saveBesideLoginsMs = 0;
+};
+
 BusiestFrame measureBusiestFrame();
 double measureAimAllocations();
 double measureSlowestPopupMs();
 Launches measureLaunches();
 LevelHeap measureLevelHeap();
 double measureFirstLoadMegabytes();
+double measureVersionBesideSlowClientsMs();
+double measureSaveBesideSlowClientsMs();
+double measureSaveBesideLoginsMs();
 
 } // namespace vuzido::bench

@@ -45,6 +45,12 @@ constexpr Figure FIGURES[] = {
      [] { return once<measureLaunches>().quitMs; }},
     {"web_first_load_mb", "what a browser transfers before home is shown, music aside", 6, 2,
      measureFirstLoadMegabytes},
+    {"trickle_version_ms", "a getversion beside 1,000 connections that trickle in requests, less its time alone", 100,
+     1, measureVersionBesideSlowClientsMs},
+    {"trickle_save_ms", "a save beside those 1,000 connections, less its time alone", 100, 1,
+     measureSaveBesideSlowClientsMs},
+    {"login_burst_save_ms", "a save beside 200 logins at once, less its time between such bursts", 50, 1,
+     measureSaveBesideLoginsMs},
 };
 
 std::string describeFigures() {

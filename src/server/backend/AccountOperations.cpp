@@ -4,6 +4,7 @@
 #include "server/support/Refusal.h"
 #include "server/support/Text.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -124,6 +125,11 @@ Answer findReferrerByAddress(const Call& call) {
     return {{"result", true}, {"info", {{"ReferrerUsername", call.store.members.byId(*referrer).value().username}}}};
 }
 
+bool hashesPassword(const Fields& query) {
+    const std::string operation = query.optionalText("fginit2");
+    return operation == "login" || (operation == "register" && query.optionalText("RegType") != "quick-reg");
+}
+
 Answer registerMember(const Call& call) {
     Answer answer;
     if (call.query.optionalText("RegType") == "quick-reg") {
@@ -136,12 +142,33 @@ Answer registerMember(const Call& call) {
 }
 
 /// Members are never removed and passwords never change, so the hash read in one transaction still holds in the next.
+/// Guessing is slowed for one member and from one address alike: a shut-out try is refused before any hashing.
 Answer logIn(const Call& call) {
     const std::string name = call.query.text("Username");
     const std::string password = call.query.text("Password");
     std::optional<Member> member;
-    call.store.transaction([&] { member = call.store.members.byName(name); });
+    std::vector<std::string> subjects{"address " + call.peer};
+    call.store.transaction([&] {
+        member = call.store.members.byName(name);
+        if (member) {
+            subjects.push_back(fmt::format("member {}", member->id));
+        }
+        std::int64_t wait = 0;
+        for (const std::string& subject : subjects) {
+            wait = std::max(wait, call.store.failedLogins.wait(subject, call.now));
+        }
+        if (wait > 0) {
+            const std::int64_t minutes = (wait + 59) / 60;
+            throw Refusal(
+                fmt::format("Too many wrong\npasswords. Try again\nin {} minute{}.", minutes, minutes == 1 ? "" : "s"));
+        }
+    });
     if (!member || member->isDevice() || !crypto::verifyPassword(password, member->passwordHash)) {
+        call.store.transaction([&] {
+            for (const std::string& subject : subjects) {
+                call.store.failedLogins.add(subject, call.now);
+            }
+        });
         throw Refusal("Wrong username\nor password");
     }
     Answer answer;

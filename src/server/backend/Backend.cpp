@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <future>
 
 namespace vuzido::server {
 namespace {
@@ -81,7 +82,8 @@ std::string shareLinkPage(const std::string& game) {
 } // namespace
 
 Backend::Backend(Options options)
-    : _options(checked(std::move(options))), _store(_options.dataFolder, !_options.throwaway) {
+    : _options(checked(std::move(options))), _store(_options.dataFolder, !_options.throwaway),
+      _hashing(_options.hashingThreads, _options.hashesWaiting) {
     _store.transaction([this] {
         loadSigningKey();
         if (!_store.members.founder()) {
@@ -113,7 +115,31 @@ void Backend::foundNetwork() {
     _store.members.update(founder);
 }
 
+bool Backend::hashesPassword(const Request& request) {
+    return request.path() == "/api/" && server::hashesPassword(Fields(Url::query(request.target)));
+}
+
 Response Backend::handle(const Request& request) {
+    if (!hashesPassword(request)) {
+        return answer(request);
+    }
+    std::promise<Response> response;
+    handle(request, [&response](Response answer) { response.set_value(std::move(answer)); });
+    return response.get_future().get();
+}
+
+void Backend::handle(Request request, Reply reply) {
+    if (!hashesPassword(request)) {
+        reply(answer(request));
+        return;
+    }
+    const auto job = [this, request = std::move(request), reply] { reply(answer(request)); };
+    if (!_hashing.offer(job)) {
+        reply(Response::json(nlohmann::json{{"error", "Many players are\nlogging in.\nPlease try again."}}.dump()));
+    }
+}
+
+Response Backend::answer(const Request& request) {
     try {
         return guarded(route(request));
     } catch (const Refusal& refusal) {

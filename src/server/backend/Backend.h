@@ -5,6 +5,7 @@
 #include "platform/runtime/Url.h"
 #include "server/backend/StaticFiles.h"
 #include "server/store/Store.h"
+#include "server/support/WorkQueue.h"
 
 namespace vuzido::server {
 
@@ -13,8 +14,14 @@ public:
     /// Opens the data folder, and founds the network when it is new. Throws one readable line when it cannot.
     explicit Backend(Options options);
 
-    /// Never throws, and may be called from several threads at once.
+    /// Never throws, and may be called from several threads at once. Waits for a password's hashing, if any.
     Response handle(const Request& request);
+    /// Whether `request` hashes a password, which takes long.
+    static bool hashesPassword(const Request& request);
+    /// As `handle`, but a request that hashes a password waits for its turn on the hashing queue without holding the
+    /// calling thread, and `reply` gets its response from there later; for such a request this returns at once. One
+    /// that finds the queue full is refused at once, so that logins never make other requests wait.
+    void handle(Request request, Reply reply);
 
     /// What a game needs to use this server when it reaches it as `host` ("localhost:8080"), by the names that the
     /// game's `Settings` reads. Includes the signing key, which pages are never given.
@@ -33,6 +40,7 @@ private:
     void foundNetwork();
     Id findMember(const std::string& name);
 
+    Response answer(const Request& request);
     Response route(const Request& request);
     Response pageSettings(const Request& request) const;
     Response followShareLink(const Request& request, const std::string& owner);
@@ -42,6 +50,8 @@ private:
     StaticFiles _files{_options};
     std::string _founder;
     std::string _founderPassword;
+    /// Last, so that the hashing that it has taken on ends before the store closes.
+    WorkQueue _hashing;
 };
 
 } // namespace vuzido::server

@@ -31,6 +31,8 @@ inline crypto::Cost passwordCost(const Options& options) {
 }
 
 // AccountOperations.cpp
+/// Whether the operation that `query` names hashes a password, and so waits for a turn on the hashing queue.
+bool hashesPassword(const Fields& query);
 Answer checkReferrer(const Call& call);
 Answer findReferrerByAddress(const Call& call);
 /// Outside a transaction.

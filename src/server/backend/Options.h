@@ -1,6 +1,7 @@
 /// How a server is set up. The defaults serve this checkout to this machine.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -33,6 +34,11 @@ struct Options {
     std::string signingKey;
     /// The user name of the first member of a new database.
     std::string founder = "gallant";
+
+    /// Passwords hashed at once, each with some 19 MiB, and the logins and registrations that may wait for a turn.
+    /// One more than that is refused at once.
+    size_t hashingThreads = 4;
+    size_t hashesWaiting = 64;
 
     /// For tests: hashes passwords cheaply and does not wait for the disk.
     bool throwaway = false;

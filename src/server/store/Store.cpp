@@ -66,6 +66,11 @@ constexpr const char* SCHEMA = R"sql(
         address  TEXT PRIMARY KEY,
         referrer INTEGER NOT NULL REFERENCES members
     );
+    CREATE TABLE IF NOT EXISTS failed_logins (
+        subject TEXT NOT NULL,
+        at      INTEGER NOT NULL
+    );
+    CREATE INDEX IF NOT EXISTS failed_logins_by_subject ON failed_logins (subject, at);
 )sql";
 
 std::string prepareFile(const std::string& folder) {

@@ -1,6 +1,7 @@
 /// All that the server remembers, in one SQLite file of the data folder. Use the tables inside `transaction`.
 #pragma once
 
+#include "server/store/FailedLogins.h"
 #include "server/store/Ledger.h"
 #include "server/store/Members.h"
 #include "server/store/Referrals.h"
@@ -28,6 +29,7 @@ public:
     Sessions sessions{_database};
     Ledger ledger{_database};
     Referrals referrals{_database};
+    FailedLogins failedLogins{_database};
 };
 
 } // namespace vuzido::server

@@ -4,7 +4,6 @@
 #include <sodium.h>
 
 #include <array>
-#include <semaphore>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -15,21 +14,6 @@ namespace {
 // OWASP's recommendation for Argon2id.
 constexpr unsigned long long PASSES = 2;
 constexpr size_t MEMORY = 19 * 1024 * 1024;
-/// Each hash holds its memory for as long as it runs. Without a bound, every worker of the server could hold some.
-constexpr std::ptrdiff_t HASHES_AT_ONCE = 4;
-
-/// Waits for a turn to hash, and holds it as long as it lives.
-class HashingTurn final {
-public:
-    HashingTurn() { turns.acquire(); }
-    ~HashingTurn() { turns.release(); }
-    HashingTurn(const HashingTurn&) = delete;
-    HashingTurn& operator=(const HashingTurn&) = delete;
-
-private:
-    static inline std::counting_semaphore<HASHES_AT_ONCE> turns{HASHES_AT_ONCE};
-};
-
 void requireSodium() {
     static const bool ready = sodium_init() >= 0;
     if (!ready) {
@@ -65,7 +49,6 @@ std::string fingerprint(std::string_view secret) {
 
 std::string hashPassword(std::string_view password, Cost cost) {
     requireSodium();
-    const HashingTurn turn;
     const bool full = cost == Cost::Full;
     std::array<char, crypto_pwhash_STRBYTES> hash;
     if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), full ? PASSES : crypto_pwhash_OPSLIMIT_MIN,
@@ -77,7 +60,6 @@ std::string hashPassword(std::string_view password, Cost cost) {
 
 bool verifyPassword(std::string_view password, const std::string& hash) {
     requireSodium();
-    const HashingTurn turn;
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

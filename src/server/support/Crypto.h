@@ -18,8 +18,8 @@ std::string randomHex(size_t digits);
 /// What is stored in place of a session id or a device id. Both are long and random, so a fast hash is enough.
 std::string fingerprint(std::string_view secret);
 
-/// An Argon2id hash that carries its own salt and cost. Both take long: call them outside any lock. A few run at once,
-/// and the rest wait for their turn.
+/// An Argon2id hash that carries its own salt and cost. Both take long and hold much memory while they run: call them
+/// outside any lock, from a bounded number of threads (the server's hashing queue).
 std::string hashPassword(std::string_view password, Cost cost);
 bool verifyPassword(std::string_view password, const std::string& hash);
 

@@ -1,6 +1,7 @@
 /// Requests and responses as the server's logic sees them, whether they travel over a socket or a function call.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -16,6 +17,7 @@ enum class Status {
     MethodNotAllowed = 405,
     Conflict = 409,
     PayloadTooLarge = 413,
+    HeadTooLarge = 431,
     InternalError = 500,
 };
 
@@ -49,5 +51,8 @@ struct Response {
     static Response text(Status status, std::string line);
     static Response json(std::string document);
 };
+
+/// Takes a response once it is ready, on whichever thread made it.
+using Reply = std::function<void(Response)>;
 
 } // namespace vuzido::server

@@ -1,0 +1,57 @@
+/// HTTP/1.1 on a socket. One thread waits on every connection at once, so that a slow or idle client costs only its
+/// socket; the backend's work runs on workers of its own, which never wait for a client.
+///
+///     Transport transport("127.0.0.1", 0, {});  // bound and listening, answering nothing yet
+///     transport.serve(backend);                  // until the object goes
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace vuzido::server {
+
+class Backend;
+
+/// What a client may cost the server before it is let go.
+struct ConnectionLimits {
+    /// Waiting for a request's first byte, and so how long a kept-alive connection stays open unused. It costs only a
+    /// socket, and a client that reuses a connection just as the server closes it sees a failure: so this is long.
+    std::chrono::milliseconds idle{60'000};
+    /// From a request's first byte until it has arrived whole, however steadily it trickles in.
+    std::chrono::milliseconds request{10'000};
+    /// Sending a response to a client that reads it slowly.
+    std::chrono::milliseconds response{60'000};
+    /// The connections that one address may hold open at once; others from there are closed when they arrive.
+    size_t perAddress = 64;
+};
+
+class Transport final {
+public:
+    /// A request's head may be this long, so that a field too long for the backend meets the backend's refusal.
+    static constexpr size_t HEAD_BYTES = 80 * 1024;
+    /// Room for the largest thing posted: the levels document, percent-encoded.
+    static constexpr size_t BODY_BYTES = 8 * 1024 * 1024;
+
+    /// Listens on `address` (a name or a number) and `port`, zero for any free one. Throws one readable line when it
+    /// cannot.
+    Transport(const std::string& address, int port, const ConnectionLimits& limits);
+    /// Stops taking connections, lets those with a request under way have its response, and returns.
+    ~Transport();
+    Transport(const Transport&) = delete;
+    Transport& operator=(const Transport&) = delete;
+
+    int port() const { return _port; }
+
+    /// Starts answering with `backend`, which must outlive the object.
+    void serve(Backend& backend);
+
+    struct State;
+
+private:
+    std::unique_ptr<State> _state;
+    int _port = 0;
+};
+
+} // namespace vuzido::server

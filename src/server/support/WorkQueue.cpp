@@ -1,0 +1,52 @@
+#include "server/support/WorkQueue.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace vuzido::server {
+
+WorkQueue::WorkQueue(size_t threads, size_t waiting) : _room(threads + std::min(waiting, SIZE_MAX - threads)) {
+    for (size_t i = 0; i < threads; ++i) {
+        _threads.emplace_back([this] { serve(); });
+    }
+}
+
+WorkQueue::~WorkQueue() {
+    {
+        const std::lock_guard lock(_mutex);
+        _closing = true;
+    }
+    _arrived.notify_all();
+    _threads.clear();
+}
+
+bool WorkQueue::offer(std::function<void()> job) {
+    {
+        const std::lock_guard lock(_mutex);
+        if (_jobs.size() + _running >= _room) {
+            return false;
+        }
+        _jobs.push_back(std::move(job));
+    }
+    _arrived.notify_one();
+    return true;
+}
+
+void WorkQueue::serve() {
+    std::unique_lock lock(_mutex);
+    while (true) {
+        _arrived.wait(lock, [this] { return _closing || !_jobs.empty(); });
+        if (_jobs.empty()) {
+            return;
+        }
+        const std::function<void()> job = std::move(_jobs.front());
+        _jobs.pop_front();
+        ++_running;
+        lock.unlock();
+        job();
+        lock.lock();
+        --_running;
+    }
+}
+
+} // namespace vuzido::server

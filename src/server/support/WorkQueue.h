@@ -1,0 +1,45 @@
+/// Threads of their own that run the work handed to them in turn, with room for a bounded number of waiting jobs:
+///
+///     WorkQueue hashing(4, 64);
+///     if (!hashing.offer([] { slowWork(); })) {
+///         // Full: say so at once rather than wait.
+///     }
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace vuzido::server {
+
+class WorkQueue final {
+public:
+    /// Holds at most `threads` + `waiting` jobs, running or not: a job that an idle thread has yet to take counts as
+    /// one that runs.
+    WorkQueue(size_t threads, size_t waiting);
+    /// Runs every job that was taken, then returns.
+    ~WorkQueue();
+    WorkQueue(const WorkQueue&) = delete;
+    WorkQueue& operator=(const WorkQueue&) = delete;
+
+    /// Takes the job unless as many wait already as the queue has room for. A job must not throw.
+    bool offer(std::function<void()> job);
+
+private:
+    void serve();
+
+    const size_t _room;
+    /// Jobs that a thread has taken and not yet finished.
+    size_t _running = 0;
+    std::mutex _mutex;
+    std::condition_variable _arrived;
+    std::deque<std::function<void()>> _jobs;
+    bool _closing = false;
+    std::vector<std::jthread> _threads;
+};
+
+} // namespace vuzido::server

@@ -1,0 +1,289 @@
+// The server on loopback, met by clients that are slow, silent, many, or guessing passwords.
+
+#include "platform/runtime/Json.h"
+#include "platform/runtime/Url.h"
+#include "platform/runtime/host/HttpClient.h"
+#include "server/LocalServer.h"
+#include "server/backend/Backend.h"
+#include "server/store/Store.h"
+#include "support/TemporaryFolder.h"
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+namespace vuzido {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// Long enough for any answer on a busy machine, and far shorter than the limits that a test leaves as they are.
+constexpr std::chrono::milliseconds PATIENCE = 20s;
+
+/// A client's end of one connection, from a loopback address of the test's choosing.
+class Socket final {
+public:
+    Socket(int port, const std::string& from = "127.0.0.1") : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{.sin_family = AF_INET};
+        inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+        EXPECT_EQ(bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        EXPECT_EQ(connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+    ~Socket() { close(_socket); }
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+
+    /// False once the server has closed the connection.
+    bool send(std::string_view text) { return ::send(_socket, text.data(), text.size(), MSG_NOSIGNAL) >= 0; }
+
+    /// Reads what arrives within `patience`, and tells whether the server closed the connection meanwhile.
+    bool readUntilClosed(std::chrono::milliseconds patience) {
+        const auto end = std::chrono::steady_clock::now() + patience;
+        while (std::chrono::steady_clock::now() < end) {
+            if (!readSome(end)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// One whole response, which must carry its length.
+    std::string readResponse() {
+        const auto end = std::chrono::steady_clock::now() + PATIENCE;
+        size_t head = std::string::npos;
+        while ((head = received.find("\r\n\r\n")) == std::string::npos && readSome(end)) {
+        }
+        const size_t length = received.find("Content-Length: ");
+        const size_t size = length < head ? std::stoul(received.substr(length + 16)) : 0;
+        while (received.size() < head + 4 + size && readSome(end)) {
+        }
+        std::string response = received.substr(0, head + 4 + size);
+        received.erase(0, response.size());
+        return response;
+    }
+
+    /// Whether something has arrived within `patience`.
+    bool waitForAnswer(std::chrono::milliseconds patience) {
+        pollfd ready{.fd = _socket, .events = POLLIN};
+        return poll(&ready, 1, static_cast<int>(patience.count())) == 1;
+    }
+
+    std::string received;
+
+private:
+    /// False when the connection has ended.
+    bool readSome(std::chrono::steady_clock::time_point end) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (!waitForAnswer(std::max(left, 0ms))) {
+            return true;
+        }
+        char buffer[4096];
+        const ssize_t length = read(_socket, buffer, sizeof buffer);
+        received.append(buffer, std::max<ssize_t>(length, 0));
+        return length > 0;
+    }
+
+    int _socket;
+};
+
+std::string body(const std::string& response) {
+    return response.substr(std::min(response.find("\r\n\r\n") + 4, response.size()));
+}
+
+class Transport : public testing::Test {
+protected:
+    void start(const server::ConnectionLimits& limits = {}) {
+        options.dataFolder = folder / "data";
+        options.levelsFile = folder.write("levels.xml", "<data/>");
+        options.throwaway = true;
+        options.now = [this] { return clock.load(); };
+        server.emplace(options, limits);
+    }
+
+    std::string request(const std::string& operation, Form query = {}, const std::string& connection = "close") {
+        query.set("fginit2", operation);
+        query.set("GameID", options.gameId);
+        return "GET " + Url::withQuery("/api/", query) +
+               " HTTP/1.1\r\nHost: localhost:" + std::to_string(server->port()) + "\r\nConnection: " + connection +
+               "\r\n" + CLIENT_HEADER + ": test\r\n\r\n";
+    }
+
+    /// The answer to a request sent on a connection of its own.
+    Json ask(const std::string& operation, const Form& query = {}, const std::string& from = "127.0.0.1") {
+        Socket socket(server->port(), from);
+        socket.send(request(operation, query));
+        socket.readUntilClosed(PATIENCE);
+        return Json::parse(body(socket.received)).value_or(Json());
+    }
+
+    void addMember(const std::string& email, const std::string& password) {
+        const Json answer = *Json::parse(server->backend()
+                                             .handle({.target = Url::withQuery("/api/", {{"fginit2", "register"},
+                                                                                         {"GameID", options.gameId},
+                                                                                         {"RefID", "1"},
+                                                                                         {"Email", email},
+                                                                                         {"Firstname", "Ann"},
+                                                                                         {"Lastname", "Archer"},
+                                                                                         {"Password", password}}),
+                                                      .client = "test"})
+                                             .body);
+        ASSERT_TRUE(answer.has("sid")) << answer.dump();
+    }
+
+    TemporaryFolder folder;
+    server::Options options;
+    std::atomic<std::int64_t> clock = 1'700'000'000;
+    std::optional<server::LocalServer> server;
+};
+
+TEST_F(Transport, ClientsThatSendSlowlyOrNothingHoldUpNoOtherRequest) {
+    start({.idle = 10min, .request = 10min, .perAddress = 1000});
+    const std::string half = request("getversion").substr(0, 30);
+    std::vector<std::unique_ptr<Socket>> slow;
+    for (int i = 0; i < 100; ++i) {
+        slow.push_back(std::make_unique<Socket>(server->port()));
+        if (i % 2 == 0) {
+            slow.back()->send(half);
+        }
+    }
+    EXPECT_EQ(ask("getversion")["version"].text(), options.version);
+}
+
+TEST_F(Transport, AConnectionClosesWhenItsRequestIsSlowToArriveOrNeverComes) {
+    start({.idle = 500ms, .request = 1500ms});
+    const std::string whole = request("getversion", {}, "keep-alive");
+
+    Socket silent(server->port());
+    EXPECT_TRUE(silent.readUntilClosed(PATIENCE));
+    EXPECT_EQ(silent.received, "");
+
+    Socket keptAlive(server->port());
+    keptAlive.send(whole);
+    EXPECT_THAT(keptAlive.readResponse(), StartsWith("HTTP/1.1 200"));
+    keptAlive.send(whole);
+    EXPECT_THAT(keptAlive.readResponse(), StartsWith("HTTP/1.1 200")) << "the connection was kept for the next request";
+    EXPECT_TRUE(keptAlive.readUntilClosed(PATIENCE));
+    EXPECT_EQ(keptAlive.received, "");
+
+    // A byte every 50 ms keeps the connection from ever being idle, but not the request from being late.
+    Socket trickling(server->port());
+    size_t sent = 0;
+    while (sent < whole.size() && trickling.send(whole.substr(sent, 1)) && !trickling.readUntilClosed(50ms)) {
+        ++sent;
+    }
+    EXPECT_LT(sent, whole.size());
+    EXPECT_EQ(trickling.received, "");
+}
+
+TEST_F(Transport, OneAddressHoldsABoundedNumberOfConnections) {
+    start({.idle = 3s, .perAddress = 3});
+    std::vector<std::unique_ptr<Socket>> held;
+    for (int i = 0; i < 3; ++i) {
+        held.push_back(std::make_unique<Socket>(server->port()));
+    }
+    Socket beyond(server->port());
+    beyond.send(request("getversion"));
+    EXPECT_TRUE(beyond.readUntilClosed(PATIENCE));
+    EXPECT_EQ(beyond.received, "");
+    EXPECT_TRUE(ask("getversion", {}, "127.0.0.2").has("version")) << "another address is let in";
+
+    // Once the server has let the held connections go, the address may connect again.
+    for (const auto& socket : held) {
+        EXPECT_TRUE(socket->readUntilClosed(PATIENCE));
+    }
+    EXPECT_TRUE(ask("getversion").has("version"));
+}
+
+TEST_F(Transport, ALoginBeyondTheHashingQueueIsRefusedAtOnce) {
+    options.hashingThreads = 1;
+    options.hashesWaiting = 1;
+    start();
+    addMember("bob@example.org", "pw");
+    // A hash of 125 passes, which takes about a second to check against any password.
+    server::Database(options.dataFolder + '/' + server::Store::FILE_NAME)
+        .run("UPDATE members SET password_hash = ? WHERE username = 'bob'",
+             {"$argon2id$v=19$m=19456,t=125,p=1$c2xvdy1sb2dpbi1zYWx0IQ$AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"});
+
+    // One hashes, one waits for its turn, and the third finds no room.
+    std::vector<std::unique_ptr<Socket>> logins;
+    for (int i = 0; i < 3; ++i) {
+        logins.push_back(std::make_unique<Socket>(server->port()));
+        logins.back()->send(request("login", {{"Username", "bob"}, {"Password", "pw"}}));
+    }
+    std::vector<std::string> answers;
+    for (const auto& login : logins) {
+        login->readUntilClosed(PATIENCE);
+        answers.push_back(Json::parse(body(login->received)).value()["error"].text());
+    }
+    EXPECT_THAT(answers, testing::UnorderedElementsAre("Many players are\nlogging in.\nPlease try again.",
+                                                       "Wrong username\nor password", "Wrong username\nor password"));
+    EXPECT_TRUE(ask("getversion").has("version"));
+}
+
+TEST_F(Transport, AShutdownAnswersTheRequestsUnderWayAndWaitsForNoIdleClient) {
+    start({.idle = 10min});
+    addMember("bob@example.org", "pw");
+    server::Database(options.dataFolder + '/' + server::Store::FILE_NAME)
+        .run("UPDATE members SET password_hash = ? WHERE username = 'bob'",
+             {"$argon2id$v=19$m=19456,t=125,p=1$c2xvdy1sb2dpbi1zYWx0IQ$AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"});
+    Socket silent(server->port());
+    Socket login(server->port());
+    login.send(request("login", {{"Username", "bob"}, {"Password", "pw"}}));
+    // The hash takes about a second, and the request arrives long before this is over.
+    std::this_thread::sleep_for(300ms);
+
+    server.reset();
+    EXPECT_TRUE(silent.readUntilClosed(PATIENCE));
+    EXPECT_TRUE(login.readUntilClosed(PATIENCE));
+    EXPECT_THAT(body(login.received), HasSubstr("Wrong username"));
+}
+
+TEST_F(Transport, TenWrongPasswordsShutOutAMemberOrAnAddressForAWhile) {
+    start();
+    addMember("ann@example.org", "secret");
+    addMember("bob@example.org", "secret");
+    const Form ann{{"Username", "ann"}, {"Password", "secret"}};
+
+    // Ten guesses at ann's password, each from an address of its own.
+    for (int i = 1; i <= 10; ++i) {
+        ask("login", {{"Username", "ann"}, {"Password", "guess"}}, "127.0.1." + std::to_string(i));
+    }
+    // Ten guesses at names, all from one address.
+    for (int i = 1; i <= 10; ++i) {
+        ask("login", {{"Username", "nobody" + std::to_string(i)}, {"Password", "guess"}}, "127.0.2.1");
+    }
+    EXPECT_THAT(ask("login", ann, "127.0.3.1")["error"].text(), HasSubstr("Too many wrong\npasswords"));
+    EXPECT_THAT(ask("login", {{"Username", "bob"}, {"Password", "secret"}}, "127.0.2.1")["error"].text(),
+                HasSubstr("Try again\nin 15 minutes."));
+    EXPECT_TRUE(ask("login", {{"Username", "bob"}, {"Password", "secret"}}, "127.0.3.1").has("sid"));
+
+    clock += 15 * 60 - 1;
+    EXPECT_TRUE(ask("login", ann, "127.0.3.1").has("error"));
+    clock += 1;
+    EXPECT_TRUE(ask("login", ann, "127.0.3.1").has("sid"));
+    EXPECT_TRUE(ask("login", {{"Username", "bob"}, {"Password", "secret"}}, "127.0.2.1").has("sid"));
+}
+
+TEST_F(Transport, AHeadOfUpTo64KiBReachesTheBackendAndALongerOneIsRefused) {
+    start();
+    const auto status = [&](size_t length) {
+        Socket socket(server->port());
+        socket.send(request("checkreferrer", {{"RefUsername", std::string(length, 'x')}}));
+        socket.readUntilClosed(PATIENCE);
+        return socket.received.substr(0, 12);
+    };
+    EXPECT_EQ(status(64 * 1024 - 200), "HTTP/1.1 200");
+    EXPECT_EQ(status(100 * 1024), "HTTP/1.1 431");
+}
+
+} // namespace
+} // namespace vuzido
