@@ -53,13 +53,14 @@ async function openTool(t, address, stage, options = {}) {
 
 async function openEditor(t, server, options) {
   const editor = await openTool(t, `${server.address}editor.html`, EDITOR.stage, options);
-  await editor.log.next(/slotLevel : -1/);
+  await editor.log.next(/^slotLevel : -1/);
   async function openLevel(world, index) {
     for (const place of [EDITOR.worlds, EDITOR.world(world), EDITOR.level(index)]) await editor.click(place);
   }
   async function save() {
     await editor.click(EDITOR.save);
-    await editor.log.next(/php : Saved/);
+    // Each line comes twice, plain and behind its level: the plain one is this save's own.
+    await editor.log.next(/^php : Saved/);
     return fs.readFileSync(server.levels, "utf8");
   }
   // The middle of the question box's button of that colour, on the stage.
@@ -157,7 +158,7 @@ test("two editors at once keep each other's saves, and unsaved work is asked abo
   assert.doesNotMatch(levelOf(fs.readFileSync(server.levels, "utf8"), 1), /star1="7"/);
 
   await second.click(await second.button(SECOND_CHOICE)); // Load the new levels
-  await second.log.next(/slotLevel : -1/);
+  await second.log.next(/^slotLevel : -1/);
   await second.openLevel(MOUNTAIN, 1);
   await second.fill(EDITOR.star1, "7");
   const both = await second.save();
@@ -178,7 +179,7 @@ test("two editors at once keep each other's saves, and unsaved work is asked abo
   assert(!second.page.isClosed());
   assert.match(levelOf(await second.save(), 1), /<data>1000100000/);
   await second.page.reload(); // A question now would hold it up.
-  await second.log.next(/slotLevel : -1/);
+  await second.log.next(/^slotLevel : -1/);
   assert.deepEqual(questions, ["beforeunload"]);
 });
 

@@ -33,13 +33,7 @@ export async function openPage(t, address, { prepare = () => {}, stage = STAGE, 
   const page = await context.newPage();
   const log = new Log();
   const problems = [];
-  // The program's logger writes each line twice to the console, once plain and once behind its level, which would let
-  // a wait for a line take the second copy of an earlier one.
-  page.on("console", (message) => {
-    const text = message.text();
-    const level = /^\[\w+\] /.exec(text);
-    if (!(level && text.slice(level[0].length) === log.lines.at(-1))) log.lines.push(text);
-  });
+  page.on("console", (message) => log.lines.push(message.text()));
   page.on("pageerror", (error) => problems.push(error.stack || String(error)));
   page.on(
     "response",
