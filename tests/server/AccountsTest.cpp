@@ -4,7 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <ctime>
 #include <filesystem>
+#include <future>
+#include <mutex>
 
 namespace vuzido {
 namespace {
@@ -38,6 +41,43 @@ protected:
         return network.ask("login", {{"Username", name}, {"Password", password}});
     }
 
+    server::Request logInFrom(const std::string& address, const std::string& name, const std::string& password) {
+        const Form query{{"fginit2", "login"},
+                         {"GameID", network.settings().get("game-id")},
+                         {"Username", name},
+                         {"Password", password}};
+        return {.target = '/' + Url::withQuery("api/", query),
+                .peer = address,
+                .host = LocalBackend::HOST,
+                .client = "test"};
+    }
+
+    /// What each request gets when all are made at once, as the transport hands them on: an error, else "sid".
+    std::vector<std::string> answersAtOnce(const std::vector<server::Request>& requests) {
+        std::mutex mutex;
+        std::vector<std::string> answers;
+        std::promise<void> all;
+        for (const server::Request& request : requests) {
+            network.backend().handle(request, [&](const server::Response& response) {
+                const Json answer = Json::parse(response.body).value();
+                const std::lock_guard lock(mutex);
+                answers.push_back(answer.has("error") ? answer["error"].text() : "sid");
+                if (answers.size() == requests.size()) {
+                    all.set_value();
+                }
+            });
+        }
+        all.get_future().wait();
+        return answers;
+    }
+
+    /// Gives the member a password hash of the cost that a real server uses.
+    void hashInFull(const std::string& username, const std::string& password) {
+        server::Database(network.folder() / "data/" + server::Store::FILE_NAME)
+            .run("UPDATE members SET password_hash = ? WHERE username = ?",
+                 {server::crypto::hashPassword(password, server::crypto::Cost::Full), username});
+    }
+
     Json referral() {
         return *Json::parse(network
                                 .answer({.url = "api/remote-tarvo.php?act=get-last-redirected-software-visitor-by-ip",
@@ -61,6 +101,92 @@ TEST_F(Accounts, AMemberLogsInByEitherNameWithTheRightPasswordOnly) {
     EXPECT_TRUE(logIn("ann", "Secret").has("error"));
     EXPECT_TRUE(logIn("' OR 1=1 --", "secret").has("error"));
     EXPECT_TRUE(logIn(network.profile(network.addDevice())["Username"].text(), "any").has("error"));
+}
+
+Json answer(server::Backend& backend, const server::Request& request) {
+    return Json::parse(backend.handle(request).body).value();
+}
+
+TEST_F(Accounts, GuessesShutOutTheirOwnAddressOnlyAndForAWhile) {
+    network.addMember("ann@example.org", "secret");
+    network.addMember("bob@example.org", "secret");
+    server::Backend& server = network.backend();
+    const auto guess = [&](const std::string& address, const std::string& name) {
+        EXPECT_EQ(answer(server, logInFrom(address, name, "guess"))["error"].text(), "Wrong username\nor password");
+    };
+    // Ten guesses at ann from one address, one from each of ten more, and thirty at names from another.
+    for (int i = 1; i <= 10; ++i) {
+        guess("127.0.1.1", "ann");
+        guess("127.0.1." + std::to_string(i + 1), "ann");
+    }
+    for (int i = 1; i <= 30; ++i) {
+        guess("127.0.2.1", "nobody" + std::to_string(i));
+    }
+
+    const std::string shutOut = "Too many wrong\npasswords. Try again\nin 15 minutes.";
+    EXPECT_EQ(answer(server, logInFrom("127.0.1.1", "ann", "secret"))["error"].text(), shutOut);
+    EXPECT_EQ(answer(server, logInFrom("127.0.2.1", "bob", "secret"))["error"].text(), shutOut);
+    EXPECT_TRUE(answer(server, logInFrom("127.0.1.1", "bob", "secret")).has("sid")) << "another member from there";
+    for (const char* elsewhere : {"127.0.1.2", "127.0.3.1"}) {
+        EXPECT_TRUE(answer(server, logInFrom(elsewhere, "ann", "secret")).has("sid")) << elsewhere;
+    }
+
+    network.passSeconds(15 * 60 - 1);
+    EXPECT_EQ(answer(server, logInFrom("127.0.1.1", "ann", "secret"))["error"].text(),
+              "Too many wrong\npasswords. Try again\nin 1 minute.");
+    network.passSeconds(1);
+    EXPECT_TRUE(answer(server, logInFrom("127.0.1.1", "ann", "secret")).has("sid"));
+    EXPECT_TRUE(answer(server, logInFrom("127.0.2.1", "bob", "secret")).has("sid"));
+}
+
+TEST_F(Accounts, ARestartLiftsEveryShutOut) {
+    network.addMember("ann@example.org", "secret");
+    for (int i = 0; i < 10; ++i) {
+        logIn("ann", "guess");
+    }
+    ASSERT_TRUE(logIn("ann", "secret").has("error"));
+
+    server::Options options;
+    options.dataFolder = network.folder() / "data";
+    options.throwaway = true;
+    options.now = [this] { return network.now(); };
+    server::Backend restarted(options);
+    EXPECT_TRUE(answer(restarted, logInFrom("127.0.0.1", "ann", "secret")).has("sid"));
+}
+
+TEST_F(Accounts, TriesAtOnceAreCountedBeforeAnyIsChecked) {
+    network.addMember("ann@example.org", "secret");
+    // So that the first tries are still being checked when the last arrive.
+    hashInFull("ann", "secret");
+    const std::vector<std::string> answers =
+        answersAtOnce(std::vector<server::Request>(40, logInFrom("127.0.0.1", "ann", "guess")));
+    EXPECT_EQ(std::count(answers.begin(), answers.end(), "Wrong username\nor password"), 10);
+}
+
+/// Processor time: what a hash costs, whatever else the machine is doing.
+double workSeconds(const std::function<void()>& work) {
+    timespec start{};
+    timespec end{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
+    work();
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
+    return static_cast<double>(end.tv_sec - start.tv_sec) + static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e9;
+}
+
+TEST(Logins, ANameThatNobodyHasIsCheckedAsLongAsAMembersPassword) {
+    LocalBackend network([](server::Options& options) { options.throwaway = false; });
+    network.addMember("ann@example.org", "secret");
+    const auto tryName = [&](const std::string& name) {
+        return workSeconds([&] {
+            EXPECT_TRUE(network.ask("login", {{"Username", name}, {"Password", "guess"}}).has("error"));
+        });
+    };
+    // One of each first, so that nothing that is made once counts.
+    tryName("ann");
+    tryName("nobody");
+    const double member = tryName("ann");
+    EXPECT_GT(tryName("nobody"), member / 2) << member;
+    EXPECT_GT(tryName(network.profile(network.addDevice())["Username"].text()), member / 2) << "a device";
 }
 
 TEST_F(Accounts, UserNamesAreUniqueAndFitInAShareLink) {

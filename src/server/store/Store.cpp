@@ -66,11 +66,8 @@ constexpr const char* SCHEMA = R"sql(
         address  TEXT PRIMARY KEY,
         referrer INTEGER NOT NULL REFERENCES members
     );
-    CREATE TABLE IF NOT EXISTS failed_logins (
-        subject TEXT NOT NULL,
-        at      INTEGER NOT NULL
-    );
-    CREATE INDEX IF NOT EXISTS failed_logins_by_subject ON failed_logins (subject, at);
+    -- Wrong passwords were once kept here, where they outlived a restart.
+    DROP TABLE IF EXISTS failed_logins;
 )sql";
 
 std::string prepareFile(const std::string& folder) {
