@@ -23,6 +23,43 @@ std::string repeated(std::string_view letter, int times) {
     return text;
 }
 
+server::Request logInFrom(LocalBackend& network, const std::string& address, const std::string& name,
+                          const std::string& password) {
+    const Form query{{"fginit2", "login"},
+                     {"GameID", network.settings().get("game-id")},
+                     {"Username", name},
+                     {"Password", password}};
+    return {
+        .target = '/' + Url::withQuery("api/", query), .peer = address, .host = LocalBackend::HOST, .client = "test"};
+}
+
+/// What each request gets when all are made at once, as the transport hands them on: an error, else "sid".
+std::vector<std::string> answersAtOnce(LocalBackend& network, const std::vector<server::Request>& requests) {
+    std::mutex mutex;
+    std::vector<std::string> answers;
+    std::promise<void> all;
+    for (const server::Request& request : requests) {
+        network.backend().handle(request, [&](const server::Response& response) {
+            const Json answer = Json::parse(response.body).value();
+            const std::lock_guard lock(mutex);
+            answers.push_back(answer.has("error") ? answer["error"].text() : "sid");
+            if (answers.size() == requests.size()) {
+                all.set_value();
+            }
+        });
+    }
+    all.get_future().wait();
+    return answers;
+}
+
+/// Gives the member a password hash of the cost that a real server uses, which takes long enough to check that tries
+/// at once meet.
+void hashInFull(LocalBackend& network, const std::string& username, const std::string& password) {
+    server::Database(network.folder() / "data/" + server::Store::FILE_NAME)
+        .run("UPDATE members SET password_hash = ? WHERE username = ?",
+             {server::crypto::hashPassword(password, server::crypto::Cost::Full), username});
+}
+
 class Accounts : public testing::Test {
 protected:
     static Form registration(const Form& changes = {}) {
@@ -39,43 +76,6 @@ protected:
 
     Json logIn(const std::string& name, const std::string& password) {
         return network.ask("login", {{"Username", name}, {"Password", password}});
-    }
-
-    server::Request logInFrom(const std::string& address, const std::string& name, const std::string& password) {
-        const Form query{{"fginit2", "login"},
-                         {"GameID", network.settings().get("game-id")},
-                         {"Username", name},
-                         {"Password", password}};
-        return {.target = '/' + Url::withQuery("api/", query),
-                .peer = address,
-                .host = LocalBackend::HOST,
-                .client = "test"};
-    }
-
-    /// What each request gets when all are made at once, as the transport hands them on: an error, else "sid".
-    std::vector<std::string> answersAtOnce(const std::vector<server::Request>& requests) {
-        std::mutex mutex;
-        std::vector<std::string> answers;
-        std::promise<void> all;
-        for (const server::Request& request : requests) {
-            network.backend().handle(request, [&](const server::Response& response) {
-                const Json answer = Json::parse(response.body).value();
-                const std::lock_guard lock(mutex);
-                answers.push_back(answer.has("error") ? answer["error"].text() : "sid");
-                if (answers.size() == requests.size()) {
-                    all.set_value();
-                }
-            });
-        }
-        all.get_future().wait();
-        return answers;
-    }
-
-    /// Gives the member a password hash of the cost that a real server uses.
-    void hashInFull(const std::string& username, const std::string& password) {
-        server::Database(network.folder() / "data/" + server::Store::FILE_NAME)
-            .run("UPDATE members SET password_hash = ? WHERE username = ?",
-                 {server::crypto::hashPassword(password, server::crypto::Cost::Full), username});
     }
 
     Json referral() {
@@ -112,7 +112,8 @@ TEST_F(Accounts, GuessesShutOutTheirOwnAddressOnlyAndForAWhile) {
     network.addMember("bob@example.org", "secret");
     server::Backend& server = network.backend();
     const auto guess = [&](const std::string& address, const std::string& name) {
-        EXPECT_EQ(answer(server, logInFrom(address, name, "guess"))["error"].text(), "Wrong username\nor password");
+        EXPECT_EQ(answer(server, logInFrom(network, address, name, "guess"))["error"].text(),
+                  "Wrong username\nor password");
     };
     // Ten guesses at ann from one address, one from each of ten more, and thirty at names from another.
     for (int i = 1; i <= 10; ++i) {
@@ -124,19 +125,20 @@ TEST_F(Accounts, GuessesShutOutTheirOwnAddressOnlyAndForAWhile) {
     }
 
     const std::string shutOut = "Too many wrong\npasswords. Try again\nin 15 minutes.";
-    EXPECT_EQ(answer(server, logInFrom("127.0.1.1", "ann", "secret"))["error"].text(), shutOut);
-    EXPECT_EQ(answer(server, logInFrom("127.0.2.1", "bob", "secret"))["error"].text(), shutOut);
-    EXPECT_TRUE(answer(server, logInFrom("127.0.1.1", "bob", "secret")).has("sid")) << "another member from there";
+    EXPECT_EQ(answer(server, logInFrom(network, "127.0.1.1", "ann", "secret"))["error"].text(), shutOut);
+    EXPECT_EQ(answer(server, logInFrom(network, "127.0.2.1", "bob", "secret"))["error"].text(), shutOut);
+    EXPECT_TRUE(answer(server, logInFrom(network, "127.0.1.1", "bob", "secret")).has("sid"))
+        << "another member from there";
     for (const char* elsewhere : {"127.0.1.2", "127.0.3.1"}) {
-        EXPECT_TRUE(answer(server, logInFrom(elsewhere, "ann", "secret")).has("sid")) << elsewhere;
+        EXPECT_TRUE(answer(server, logInFrom(network, elsewhere, "ann", "secret")).has("sid")) << elsewhere;
     }
 
     network.passSeconds(15 * 60 - 1);
-    EXPECT_EQ(answer(server, logInFrom("127.0.1.1", "ann", "secret"))["error"].text(),
+    EXPECT_EQ(answer(server, logInFrom(network, "127.0.1.1", "ann", "secret"))["error"].text(),
               "Too many wrong\npasswords. Try again\nin 1 minute.");
     network.passSeconds(1);
-    EXPECT_TRUE(answer(server, logInFrom("127.0.1.1", "ann", "secret")).has("sid"));
-    EXPECT_TRUE(answer(server, logInFrom("127.0.2.1", "bob", "secret")).has("sid"));
+    EXPECT_TRUE(answer(server, logInFrom(network, "127.0.1.1", "ann", "secret")).has("sid"));
+    EXPECT_TRUE(answer(server, logInFrom(network, "127.0.2.1", "bob", "secret")).has("sid"));
 }
 
 TEST_F(Accounts, ARestartLiftsEveryShutOut) {
@@ -151,16 +153,45 @@ TEST_F(Accounts, ARestartLiftsEveryShutOut) {
     options.throwaway = true;
     options.now = [this] { return network.now(); };
     server::Backend restarted(options);
-    EXPECT_TRUE(answer(restarted, logInFrom("127.0.0.1", "ann", "secret")).has("sid"));
+    EXPECT_TRUE(answer(restarted, logInFrom(network, "127.0.0.1", "ann", "secret")).has("sid"));
 }
 
 TEST_F(Accounts, TriesAtOnceAreCountedBeforeAnyIsChecked) {
     network.addMember("ann@example.org", "secret");
     // So that the first tries are still being checked when the last arrive.
-    hashInFull("ann", "secret");
+    hashInFull(network, "ann", "secret");
     const std::vector<std::string> answers =
-        answersAtOnce(std::vector<server::Request>(40, logInFrom("127.0.0.1", "ann", "guess")));
+        answersAtOnce(network, std::vector<server::Request>(40, logInFrom(network, "127.0.0.1", "ann", "guess")));
     EXPECT_EQ(std::count(answers.begin(), answers.end(), "Wrong username\nor password"), 10);
+}
+
+/// Logins with the right password, at once and each from an address of its own, after one alone has timed a hash.
+std::vector<std::string> burstOfLogins(LocalBackend& network, int logins) {
+    network.addMember("ann@example.org", "secret");
+    hashInFull(network, "ann", "secret");
+    EXPECT_TRUE(network.ask("login", {{"Username", "ann"}, {"Password", "secret"}}).has("sid"));
+    std::vector<server::Request> requests;
+    for (int i = 0; i < logins; ++i) {
+        requests.push_back(logInFrom(network, "127.0.3." + std::to_string(1 + i), "ann", "secret"));
+    }
+    return answersAtOnce(network, requests);
+}
+
+TEST(Logins, ABurstThatTheHashersServeInTimeIsLetInWhole) {
+    LocalBackend network;
+    const std::vector<std::string> answers = burstOfLogins(network, 100);
+    EXPECT_EQ(std::count(answers.begin(), answers.end(), "sid"), 100);
+}
+
+TEST(Logins, WhatCouldNotBeServedInTimeIsRefusedAtOnce) {
+    LocalBackend network([](server::Options& options) {
+        options.hashingThreads = 1;
+        options.hashingPatience = std::chrono::milliseconds(300);
+    });
+    // A hash takes well over 10 ms, so that no more than 30 of these can be answered in time.
+    const std::vector<std::string> answers = burstOfLogins(network, 40);
+    EXPECT_GT(std::count(answers.begin(), answers.end(), "sid"), 0);
+    EXPECT_GT(std::count(answers.begin(), answers.end(), "Many players are\nlogging in.\nPlease try again."), 0);
 }
 
 /// Processor time: what a hash costs, whatever else the machine is doing.

@@ -24,6 +24,8 @@ struct ServerLoad {
     double versionBesideSlowClientsMs = 0;
     double saveBesideSlowClientsMs = 0;
     double saveBesideLoginsMs = 0;
+    /// The most that any burst of logins had refused.
+    int loginsRefusedInBurst = 0;
 };
 
 BusiestFrame measureBusiestFrame();
@@ -35,5 +37,6 @@ double measureFirstLoadMegabytes();
 double measureVersionBesideSlowClientsMs();
 double measureSaveBesideSlowClientsMs();
 double measureSaveBesideLoginsMs();
+double measureLoginsRefusedInBurst();
 
 } // namespace vuzido::bench

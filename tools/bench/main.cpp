@@ -51,6 +51,8 @@ constexpr Figure FIGURES[] = {
      measureSaveBesideSlowClientsMs},
     {"login_burst_save_ms", "a save beside 200 logins at once, less its time between such bursts", 50, 1,
      measureSaveBesideLoginsMs},
+    {"login_burst_refused", "the logins refused of 200 at once, in the worst of 21 such bursts", 10, 0,
+     measureLoginsRefusedInBurst},
 };
 
 std::string describeFigures() {

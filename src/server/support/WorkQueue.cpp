@@ -21,9 +21,16 @@ WorkQueue::~WorkQueue() {
 }
 
 bool WorkQueue::offer(std::function<void()> job) {
+    return offer(std::move(job), std::chrono::nanoseconds::max());
+}
+
+bool WorkQueue::offer(std::function<void()> job, std::chrono::nanoseconds patience) {
     {
         const std::lock_guard lock(_mutex);
-        if (_jobs.size() + _running >= _room) {
+        const size_t ahead = _jobs.size() + _running;
+        // The threads take the jobs ahead a round at a time, and this one in the round after them.
+        const auto rounds = static_cast<std::int64_t>(ahead / std::max<size_t>(_threads.size(), 1) + 1);
+        if (ahead >= _room || (_typical.count() > 0 && _typical > patience / rounds)) {
             return false;
         }
         _jobs.push_back(std::move(job));
@@ -43,9 +50,15 @@ void WorkQueue::serve() {
         _jobs.pop_front();
         ++_running;
         lock.unlock();
+        const auto start = std::chrono::steady_clock::now();
         job();
+        const auto took =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start);
         lock.lock();
         --_running;
+        // A few jobs make the mean, so that one slow or quick one does not swing it.
+        constexpr int WEIGHT = 8;
+        _typical = _typical.count() == 0 ? took : (_typical * (WEIGHT - 1) + took) / WEIGHT;
     }
 }
 

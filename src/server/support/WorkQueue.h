@@ -1,11 +1,12 @@
 /// Threads of their own that run the work handed to them in turn, with room for a bounded number of waiting jobs:
 ///
-///     WorkQueue hashing(4, 64);
-///     if (!hashing.offer([] { slowWork(); })) {
-///         // Full: say so at once rather than wait.
+///     WorkQueue hashing(4, 1000);
+///     if (!hashing.offer([] { slowWork(); }, std::chrono::seconds(5))) {
+///         // Full, or too slow to be done in time: say so at once rather than wait.
 ///     }
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -28,6 +29,8 @@ public:
 
     /// Takes the job unless as many wait already as the queue has room for. A job must not throw.
     bool offer(std::function<void()> job);
+    /// As above, and only when the job would be done within `patience`, by the time that jobs have taken of late.
+    bool offer(std::function<void()> job, std::chrono::nanoseconds patience);
 
 private:
     void serve();
@@ -35,6 +38,8 @@ private:
     const size_t _room;
     /// Jobs that a thread has taken and not yet finished.
     size_t _running = 0;
+    /// What a job takes, as a running mean of those of late; zero until one has finished.
+    std::chrono::nanoseconds _typical{0};
     std::mutex _mutex;
     std::condition_variable _arrived;
     std::deque<std::function<void()>> _jobs;
