@@ -56,8 +56,9 @@ void WorkQueue::serve() {
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start);
         lock.lock();
         --_running;
-        // A few jobs make the mean, so that one slow or quick one does not swing it.
-        constexpr int WEIGHT = 8;
+        // The last few jobs make the mean, so that one slow or quick one does not swing it, and it follows a change in
+        // the machine's load within a burst.
+        constexpr int WEIGHT = 4;
         _typical = _typical.count() == 0 ? took : (_typical * (WEIGHT - 1) + took) / WEIGHT;
     }
 }
