@@ -165,11 +165,14 @@ TEST_F(Accounts, TriesAtOnceAreCountedBeforeAnyIsChecked) {
     EXPECT_EQ(std::count(answers.begin(), answers.end(), "Wrong username\nor password"), 10);
 }
 
-/// Logins with the right password, at once and each from an address of its own, after one alone has timed a hash.
+/// Logins with the right password, at once and each from an address of its own, after a few alone have timed the hash
+/// (and outweigh the cheap one of the registration).
 std::vector<std::string> burstOfLogins(LocalBackend& network, int logins) {
     network.addMember("ann@example.org", "secret");
     hashInFull(network, "ann", "secret");
-    EXPECT_TRUE(network.ask("login", {{"Username", "ann"}, {"Password", "secret"}}).has("sid"));
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_TRUE(network.ask("login", {{"Username", "ann"}, {"Password", "secret"}}).has("sid"));
+    }
     std::vector<server::Request> requests;
     for (int i = 0; i < logins; ++i) {
         requests.push_back(logInFrom(network, "127.0.3." + std::to_string(1 + i), "ann", "secret"));
@@ -189,7 +192,7 @@ TEST(Logins, WhatCouldNotBeServedInTimeIsRefusedAtOnce) {
         options.hashingPatience = std::chrono::milliseconds(300);
     });
     // A hash takes well over 10 ms, so that no more than 30 of these can be answered in time.
-    const std::vector<std::string> answers = burstOfLogins(network, 40);
+    const std::vector<std::string> answers = burstOfLogins(network, 60);
     EXPECT_GT(std::count(answers.begin(), answers.end(), "sid"), 0);
     EXPECT_GT(std::count(answers.begin(), answers.end(), "Many players are\nlogging in.\nPlease try again."), 0);
 }
@@ -328,26 +331,97 @@ TEST_F(Accounts, ANameMayHaveAsManyCharactersInAnyScript) {
     }
 }
 
-TEST_F(Accounts, ANameIsOneLineThatTurnsNoTextAroundIt) {
+TEST_F(Accounts, ANameIsOneLineThatTurnsNoTextAroundItAndHidesNothing) {
     const std::string device(32, 'q');
     const Form quick{{"RegType", "quick-reg"}, {"RefID", "gallant"}, {"DeviceID", device}};
     const std::pair<Form, std::string> fields[] = {
         {registration(), "Firstname"}, {registration(), "Lastname"}, {quick, "Firstname"}};
-    for (const char* name : {"Ann\nBob", "Ann\r", "\tAnn Bob", "Ann\x7F", "Ann\xC2\x85",
-                             "\xE2\x80\xAE"
-                             "nnA",
-                             "Ann\xE2\x80\xAA",
-                             "\xE2\x81\xA6"
-                             "Ann",
-                             "Ann\xE2\x81\xA9"}) {
+    for (const char* name :
+         {"Ann\nBob", "Ann\r", "\tAnn Bob", "Ann\x7F", "Ann\u0085", "Ann\u2028Bob", "Ann\u2029", "\u202EnnA",
+          "Ann\u202A", "\u2066Ann", "Ann\u2069", "\u200EAnn", "Ann\u200F", "\u061CAnn", "An\u200Bn", "\uFEFFAnn"}) {
         for (auto [fault, field] : fields) {
             fault.set(field, name);
             EXPECT_EQ(network.ask("register", fault)["error"].text(),
-                      field + " may not hold line breaks, control characters or text direction controls")
+                      field + " may not hold line breaks, control characters, text direction controls or invisible "
+                              "characters")
                 << fault.encode();
         }
     }
     EXPECT_EQ(network.profile(network.addDevice(device))["MembersFirstName"].text(), "") << "the device was new";
+
+    // Joiners make one picture of several, and tags make a flag.
+    const std::string family = "\U0001F469\u200D\U0001F467";
+    const std::string flag = "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F";
+    const Json member = network.profile(
+        network.ask("register", registration({{"Firstname", family}, {"Lastname", flag}}))["sid"].text());
+    EXPECT_EQ(member["MembersName"].text(), family + ' ' + flag);
+}
+
+TEST_F(Accounts, ANameOfBlanksAloneIsMissingAndBlanksAroundANameDoNotCount) {
+    for (const char* blank : {"\u00A0", "\u3000 ", "\u3164", "\u2800", "\u0301", " \u00A0\u0308 ", "\u115F\uFFA0"}) {
+        EXPECT_EQ(network.ask("register", registration({{"Firstname", blank}}))["error"].text(), "Firstname is missing")
+            << blank;
+        EXPECT_EQ(network
+                      .profile(network
+                                   .ask("register", {{"RegType", "quick-reg"},
+                                                     {"RefID", "gallant"},
+                                                     {"DeviceID", std::string(32, 'c')},
+                                                     {"Firstname", blank}})["sid"]
+                                   .text())["MembersFirstName"]
+                      .text(),
+                  "")
+            << blank;
+    }
+
+    const std::string name = repeated("Д", 100);
+    const Json answer = network.ask(
+        "register", registration({{"Firstname", "\u3000 " + name + " \u00A0"}, {"Lastname", "\u2800Baker"}}));
+    const Json profile = network.profile(answer["sid"].text());
+    EXPECT_EQ(profile["MembersFirstName"].text(), name) << answer.dump();
+    EXPECT_EQ(profile["MembersLastName"].text(), "Baker");
+}
+
+TEST_F(Accounts, NamesAndAddressesAreComposedBeforeTheyAreStoredOrCompared) {
+    const std::string apart = "zoe\u0308@x.org";
+    const std::string composed = "zo\u00EB@x.org";
+    const std::string sid =
+        network.ask("register", registration({{"Email", apart}, {"Firstname", "Zoe\u0308"}}))["sid"].text();
+    const Json profile = network.profile(sid);
+    EXPECT_EQ(profile["MembersEmail"].text(), composed);
+    EXPECT_EQ(profile["MembersFirstName"].text(), "Zo\u00EB");
+
+    for (const std::string& name : {apart, composed}) {
+        EXPECT_TRUE(logIn(name, "pw").has("sid")) << name;
+        EXPECT_EQ(network.ask("checkreferrer", {{"RefUsername", name}})["RefUsernameExists"].integer(), 1) << name;
+        EXPECT_EQ(network.ask("register", registration({{"Email", name}}))["error"].text(),
+                  "This email is\nalready registered")
+            << name;
+    }
+}
+
+TEST_F(Accounts, AddressesStoredUncomposedAreFoundStill) {
+    const std::pair<std::string, std::string> stored[] = {
+        {"zoe\u0308@x.org", "zoe"}, {"chloe\u0308@x.org", "chloe apart"}, {"chlo\u00EB@x.org", "chloe composed"}};
+    for (int i = 0; i < 3; ++i) {
+        const std::string placeholder = std::to_string(i) + "@x.org";
+        network.addMember(placeholder, stored[i].second);
+        server::Database(network.folder() / "data/" + server::Store::FILE_NAME)
+            .run("UPDATE members SET email = ? WHERE email = ?", {stored[i].first, placeholder});
+    }
+    // As a server stored them before it composed them.
+    server::Database(network.folder() / "data/" + server::Store::FILE_NAME).script("PRAGMA user_version = 0");
+
+    server::Options options;
+    options.dataFolder = network.folder() / "data";
+    options.throwaway = true;
+    server::Backend restarted(options);
+    const std::pair<std::string, std::string> logins[] = {{"zoe\u0308@x.org", "zoe"},
+                                                          {"zo\u00EB@x.org", "zoe"},
+                                                          {"chloe\u0308@x.org", "chloe apart"},
+                                                          {"chlo\u00EB@x.org", "chloe composed"}};
+    for (const auto& [name, password] : logins) {
+        EXPECT_TRUE(answer(restarted, logInFrom(network, "127.0.0.1", name, password)).has("sid")) << name;
+    }
 }
 
 TEST_F(Accounts, ARequestThatAFieldMakesTooLongIsRefusedForThatField) {

@@ -76,7 +76,7 @@ Answer registerInFull(const Call& call, const std::string& passwordHash) {
     Members& members = call.store.members;
     Member member = accountToRegister(call);
 
-    member.email = trim(call.query.text("Email"));
+    member.email = composedText(trim(call.query.text("Email")));
     if (!isEmailAddress(member.email)) {
         throw Refusal("Please enter\na valid email");
     }
@@ -152,7 +152,8 @@ Answer logIn(const Call& call) {
     const bool hasPassword = member && !member->isDevice();
 
     FailedLogins::Reservation attempt = call.store.failedLogins.reserve(
-        {.address = call.peer, .target = member ? fmt::format("member {}", member->id) : "name " + toLower(trim(name))},
+        {.address = call.peer,
+         .target = member ? fmt::format("member {}", member->id) : "name " + toLower(composedText(trim(name)))},
         call.now);
     if (attempt.wait() > 0) {
         const std::int64_t minutes = (attempt.wait() + 59) / 60;

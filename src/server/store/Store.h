@@ -31,6 +31,9 @@ public:
     Ledger ledger{_database};
     Referrals referrals{_database};
     FailedLogins failedLogins;
+
+private:
+    void composeNames();
 };
 
 } // namespace vuzido::server
