@@ -191,7 +191,7 @@ TEST(Logins, WhatCouldNotBeServedInTimeIsRefusedAtOnce) {
         options.hashingThreads = 1;
         options.hashingPatience = std::chrono::milliseconds(300);
     });
-    // A hash takes well over 10 ms, so that no more than 30 of these can be answered in time.
+    // A hash takes well over 10 ms, so that no more than 30 of these can start within the patience.
     const std::vector<std::string> answers = burstOfLogins(network, 60);
     EXPECT_GT(std::count(answers.begin(), answers.end(), "sid"), 0);
     EXPECT_GT(std::count(answers.begin(), answers.end(), "Many players are\nlogging in.\nPlease try again."), 0);

@@ -36,9 +36,9 @@ struct Options {
     /// The user name of the first member of a new database.
     std::string founder = "gallant";
 
-    /// Passwords hashed at once, each with some 19 MiB. A login or a registration that would not be answered within
-    /// the patience, by the time that hashes have taken of late, is refused at once; so is one beyond those waiting,
-    /// which bounds the memory that waiting requests hold when nothing has been timed yet.
+    /// Passwords hashed at once, each with some 19 MiB. A login or a registration that would wait longer than the
+    /// patience for its turn, by the time that hashes have taken of late, is refused at once; so is one beyond those
+    /// waiting, which bounds the memory that waiting requests hold before any hash has been timed.
     size_t hashingThreads = 4;
     std::chrono::milliseconds hashingPatience{5000};
     size_t hashesWaiting = 1000;

@@ -28,9 +28,9 @@ bool WorkQueue::offer(std::function<void()> job, std::chrono::nanoseconds patien
     {
         const std::lock_guard lock(_mutex);
         const size_t ahead = _jobs.size() + _running;
-        // The threads take the jobs ahead a round at a time, and this one in the round after them.
-        const auto rounds = static_cast<std::int64_t>(ahead / std::max<size_t>(_threads.size(), 1) + 1);
-        if (ahead >= _room || (_typical.count() > 0 && _typical > patience / rounds)) {
+        // The threads take the jobs ahead a round at a time; with a thread free, this one starts at once.
+        const auto rounds = static_cast<std::int64_t>(ahead / std::max<size_t>(_threads.size(), 1));
+        if (ahead >= _room || (rounds > 0 && _typical > patience / rounds)) {
             return false;
         }
         _jobs.push_back(std::move(job));

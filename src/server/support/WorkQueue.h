@@ -2,7 +2,7 @@
 ///
 ///     WorkQueue hashing(4, 1000);
 ///     if (!hashing.offer([] { slowWork(); }, std::chrono::seconds(5))) {
-///         // Full, or too slow to be done in time: say so at once rather than wait.
+///         // Full, or too busy to start it in time: say so at once rather than wait.
 ///     }
 #pragma once
 
@@ -29,7 +29,7 @@ public:
 
     /// Takes the job unless as many wait already as the queue has room for. A job must not throw.
     bool offer(std::function<void()> job);
-    /// As above, and only when the job would be done within `patience`, by the time that jobs have taken of late.
+    /// As above, and only when the job would start within `patience`, by the time that jobs have taken of late.
     bool offer(std::function<void()> job, std::chrono::nanoseconds patience);
 
 private:
