@@ -1,7 +1,6 @@
 #include "server/Transport.h"
 
-#include "platform/runtime/host/HttpClient.h"
-
+#include "server/RequestParser.h"
 #include "server/backend/Backend.h"
 #include "server/support/WorkQueue.h"
 
@@ -25,7 +24,6 @@ using tcp = asio::ip::tcp;
 
 /// The backend's work reads files and waits for the database's lock, so it has threads of its own.
 constexpr size_t WORKERS = 16;
-constexpr size_t PATH_BYTES = 512;
 /// How long a response under way at a shutdown may still take.
 constexpr std::chrono::seconds LAST_RESPONSE{2};
 /// How long to wait before accepting again when the process has no file descriptor left.
@@ -51,23 +49,6 @@ std::string addressOf(const tcp::endpoint& peer) {
     return address.to_string();
 }
 
-std::string field(const http::request<http::string_body>& request, http::field name) {
-    return std::string(request[name]);
-}
-
-Request translate(http::request<http::string_body>& request, const std::string& peer) {
-    return {.method = std::string(request.method_string()),
-            .target = std::string(request.target()),
-            .body = std::move(request.body()),
-            .peer = peer,
-            .host = field(request, http::field::host),
-            .origin = field(request, http::field::origin),
-            .fetchSite = std::string(request["Sec-Fetch-Site"]),
-            .client = std::string(request[CLIENT_HEADER]),
-            .acceptEncoding = field(request, http::field::accept_encoding),
-            .ifNoneMatch = field(request, http::field::if_none_match)};
-}
-
 } // namespace
 
 /// All that the connections share. Touched on the thread that runs `io` only, but for `backend` and `workers`.
@@ -86,6 +67,7 @@ struct Transport::State {
     /// Last, so that no job still holds a connection when `io` goes.
     WorkQueue workers{WORKERS, SIZE_MAX};
 
+    void run();
     void accept();
     void stop();
     void forget(std::list<std::weak_ptr<Connection>>::iterator connection, const std::string& peer);
@@ -98,6 +80,10 @@ class Connection final : public std::enable_shared_from_this<Connection> {
 public:
     Connection(Transport::State& server, tcp::socket socket, std::string peer)
         : _server(server), _stream(std::move(socket)), _peer(std::move(peer)) {}
+    /// A connection goes with its last handler, also one that threw: the server forgets it then.
+    ~Connection() { close(); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
 
     void start(std::list<std::weak_ptr<Connection>>::iterator place) {
         _place = place;
@@ -140,8 +126,6 @@ private:
     void readHead() {
         _phase = Phase::Reading;
         _parser.emplace();
-        _parser->header_limit(Transport::HEAD_BYTES);
-        _parser->body_limit(Transport::BODY_BYTES);
         _stream.expires_after(_server.limits.request);
         http::async_read_header(
             _stream, _buffer, *_parser, [self = shared_from_this()](beast::error_code error, size_t) {
@@ -181,35 +165,24 @@ private:
     /// client gets none.
     void fail(beast::error_code error) {
         _unread = true;
-        if (error == http::error::body_limit) {
-            respond(Response::text(Status::PayloadTooLarge, "The request is too large"), false);
-        } else if (error == http::error::header_limit) {
-            respond(Response::text(Status::HeadTooLarge, "The request's head is too large"), false);
-        } else if (error.category() == http::make_error_code(http::error::bad_target).category() &&
-                   error != http::error::end_of_stream && error != http::error::partial_message) {
-            respond(Response::text(Status::BadRequest, "The request cannot be read"), false);
+        if (auto refused = RequestParser::refusalOf(error)) {
+            respond(std::move(*refused), false);
         } else {
             close();
         }
     }
 
     void handle() {
-        http::request<http::string_body>& request = _parser->get();
-        _keepAlive = request.keep_alive();
-        _head = request.method() == http::verb::head;
-        if (request.target().substr(0, request.target().find('?')).size() > PATH_BYTES) {
-            respond(Response::text(Status::BadRequest, "Bad path"), _keepAlive);
-            return;
-        }
-        if (request.method() == http::verb::post &&
-            beast::iequals(request[http::field::content_type].substr(0, 19), "multipart/form-data")) {
-            respond(Response::text(Status::BadRequest, "Post a URL-encoded form"), _keepAlive);
+        _keepAlive = _parser->get().keep_alive();
+        _head = _parser->get().method() == http::verb::head;
+        if (auto refused = _parser->refusal()) {
+            respond(std::move(*refused), _keepAlive);
             return;
         }
 
         _phase = Phase::Handling;
         _stream.expires_never();
-        Request translated = translate(request, _peer);
+        Request translated = _parser->take(_peer);
         Reply reply = [self = shared_from_this()](Response response) {
             asio::post(self->_server.io, [self, response = std::move(response)]() mutable {
                 self->respond(std::move(response), self->_keepAlive);
@@ -299,7 +272,7 @@ private:
     std::list<std::weak_ptr<Connection>>::iterator _place;
     Phase _phase = Phase::Waiting;
     beast::flat_buffer _buffer;
-    std::optional<http::request_parser<http::string_body>> _parser;
+    std::optional<RequestParser> _parser;
     http::response<http::empty_body> _interim;
     http::response<http::string_body> _response;
     bool _keepAlive = false;
@@ -308,6 +281,19 @@ private:
 };
 
 } // namespace
+
+/// No client may stop the thread that every other client waits on. A handler that throws ends `run`, which then goes
+/// on where it stopped; the connection of that handler is let go with it.
+void Transport::State::run() {
+    while (true) {
+        try {
+            io.run();
+            return;
+        } catch (const std::exception& failure) {
+            fmt::print(stderr, "A connection failed: {}\n", failure.what());
+        }
+    }
+}
 
 void Transport::State::accept() {
     acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
@@ -407,7 +393,7 @@ Transport::~Transport() {
 void Transport::serve(Backend& backend) {
     _state->backend = &backend;
     _state->accept();
-    _state->thread = std::thread([state = _state.get()] { state->io.run(); });
+    _state->thread = std::thread([state = _state.get()] { state->run(); });
 }
 
 } // namespace vuzido::server
