@@ -1,7 +1,6 @@
 #include "server/Transport.h"
 
-#include "platform/runtime/host/HttpClient.h"
-
+#include "server/RequestParser.h"
 #include "server/backend/Backend.h"
 #include "server/support/Notices.h"
 #include "server/support/WorkQueue.h"
@@ -29,7 +28,6 @@ using tcp = asio::ip::tcp;
 constexpr size_t WORKERS = 16;
 /// Requests that wait for a worker; one more is refused at once. Each connection has one request at a time.
 constexpr size_t REQUESTS_WAITING = 256;
-constexpr size_t PATH_BYTES = 512;
 /// How long to wait before accepting again when the process has no file descriptor left.
 constexpr std::chrono::milliseconds OUT_OF_FILES{100};
 
@@ -51,23 +49,6 @@ std::string addressOf(const tcp::endpoint& peer) {
         address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
     }
     return address.to_string();
-}
-
-std::string field(const http::request<http::string_body>& request, http::field name) {
-    return std::string(request[name]);
-}
-
-Request translate(http::request<http::string_body>& request, const std::string& peer) {
-    return {.method = std::string(request.method_string()),
-            .target = std::string(request.target()),
-            .body = std::move(request.body()),
-            .peer = peer,
-            .host = field(request, http::field::host),
-            .origin = field(request, http::field::origin),
-            .fetchSite = std::string(request["Sec-Fetch-Site"]),
-            .client = std::string(request[CLIENT_HEADER]),
-            .acceptEncoding = field(request, http::field::accept_encoding),
-            .ifNoneMatch = field(request, http::field::if_none_match)};
 }
 
 /// Every answer may be shown only in a frame of this server's own pages, so that no page elsewhere can frame the
@@ -109,8 +90,7 @@ struct Transport::State {
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> busy{asio::make_work_guard(io)};
     /// Ends the responses still under way at a shutdown.
     asio::steady_timer closing{io};
-    /// Each stays here until it closes.
-    std::list<std::shared_ptr<Connection>> open;
+    std::list<std::weak_ptr<Connection>> open;
     std::map<std::string, size_t> perAddress;
     /// Of all the request bodies held, against `limits.bodies`.
     size_t bodyBytes = 0;
@@ -121,14 +101,14 @@ struct Transport::State {
     /// Last, so that no job still runs when the rest goes.
     WorkQueue workers{WORKERS, REQUESTS_WAITING};
 
+    void run();
     void accept();
     void admit(tcp::socket socket, const std::string& address);
     /// Makes room for one more connection from `address` by closing the one that has been idle longest.
     void evictIdlest(const std::string& address);
     void stop();
-    void forget(std::list<std::shared_ptr<Connection>>::iterator connection, const std::string& peer);
+    void forget(std::list<std::weak_ptr<Connection>>::iterator connection, const std::string& peer);
     bool reserve(size_t bytes);
-    void run();
 };
 
 namespace {
@@ -138,8 +118,12 @@ class Connection final : public std::enable_shared_from_this<Connection> {
 public:
     Connection(Transport::State& server, tcp::socket socket, std::string peer)
         : _server(server), _stream(std::move(socket)), _peer(std::move(peer)) {}
+    /// A connection goes with its last handler, also one that threw: the server forgets it then.
+    ~Connection() { close(); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
 
-    void start(std::list<std::shared_ptr<Connection>>::iterator place) {
+    void start(std::list<std::weak_ptr<Connection>>::iterator place) {
         _place = place;
         awaitRequest();
     }
@@ -159,6 +143,8 @@ public:
     }
 
     void close() {
+        // Goes once this returns, when nothing else holds it.
+        const std::shared_ptr<Connection> held = std::move(_held);
         if (std::exchange(_phase, Phase::Closed) == Phase::Closed) {
             return;
         }
@@ -174,6 +160,7 @@ public:
             return;
         }
         release();
+        const std::shared_ptr<Connection> held = std::move(_held);
         _phase = Phase::Writing;
         frame(answer);
         _sent = std::move(answer);
@@ -237,8 +224,6 @@ private:
     void readHead() {
         _phase = Phase::Reading;
         _parser.emplace();
-        _parser->header_limit(Transport::HEAD_BYTES);
-        _parser->body_limit(Transport::BODY_BYTES);
         _stream.expires_after(_server.limits.head);
         http::async_read_header(_stream, _buffer, *_parser,
                                 [self = shared_from_this()](beast::error_code error, size_t) {
@@ -326,24 +311,15 @@ private:
     /// client gets none.
     void fail(beast::error_code error) {
         _unread = true;
-        if (error == http::error::body_limit) {
-            refuse(Response::text(Status::PayloadTooLarge, "The request is too large"));
-        } else if (error == http::error::header_limit) {
-            refuse(Response::text(Status::HeadTooLarge, "The request's head is too large"));
-        } else if (error.category() == http::make_error_code(http::error::bad_target).category() &&
-                   error != http::error::end_of_stream && error != http::error::partial_message) {
-            refuse(Response::text(Status::BadRequest, "The request cannot be read"));
+        if (auto refused = RequestParser::refusalOf(error)) {
+            Notices::server().note(Notice::Refused, fmt::format("a request was refused with status {}",
+                                                                static_cast<int>(refused->status)));
+            respond(std::move(*refused), false);
         } else if (error == beast::error::timeout) {
             cut("a request did not arrive in time");
         } else {
             close();
         }
-    }
-
-    void refuse(Response refusal) {
-        Notices::server().note(Notice::Refused,
-                               fmt::format("a request was refused with status {}", static_cast<int>(refusal.status)));
-        respond(std::move(refusal), false);
     }
 
     void cut(std::string_view why) {
@@ -352,22 +328,18 @@ private:
     }
 
     void handle() {
-        http::request<http::string_body>& request = _parser->get();
-        _keepAlive = request.keep_alive();
-        _head = request.method() == http::verb::head;
-        if (request.target().substr(0, request.target().find('?')).size() > PATH_BYTES) {
-            respond(Response::text(Status::BadRequest, "Bad path"), _keepAlive);
-            return;
-        }
-        if (request.method() == http::verb::post &&
-            beast::iequals(request[http::field::content_type].substr(0, 19), "multipart/form-data")) {
-            respond(Response::text(Status::BadRequest, "Post a URL-encoded form"), _keepAlive);
+        _keepAlive = _parser->get().keep_alive();
+        _head = _parser->get().method() == http::verb::head;
+        if (auto refused = _parser->refusal()) {
+            respond(std::move(*refused), _keepAlive);
             return;
         }
 
         _phase = Phase::Handling;
+        // Nothing waits on the socket meanwhile, and the backend's answer holds the connection only weakly.
+        _held = shared_from_this();
         _stream.expires_never();
-        Request translated = translate(request, _peer);
+        Request translated = _parser->take(_peer);
         Reply reply = [mailbox = _server.mailbox, weak = weak_from_this(), keepAlive = _keepAlive](Response response) {
             const std::lock_guard lock(mailbox->mutex);
             if (mailbox->io) {
@@ -417,11 +389,13 @@ private:
     Transport::State& _server;
     beast::tcp_stream _stream;
     const std::string _peer;
-    std::list<std::shared_ptr<Connection>>::iterator _place;
+    std::list<std::weak_ptr<Connection>>::iterator _place;
+    /// Itself, while its request is with the backend.
+    std::shared_ptr<Connection> _held;
     Phase _phase = Phase::Waiting;
     std::chrono::steady_clock::time_point _idleSince;
     beast::flat_buffer _buffer;
-    std::optional<http::request_parser<http::string_body>> _parser;
+    std::optional<RequestParser> _parser;
     /// Of `State::bodyBytes`.
     size_t _reserved = 0;
     std::chrono::steady_clock::time_point _bodyStarted;
@@ -436,6 +410,19 @@ private:
 };
 
 } // namespace
+
+/// No client may stop the thread that every other client waits on. A handler that throws ends `run`, which then goes
+/// on where it stopped; the connection of that handler is let go with it.
+void Transport::State::run() {
+    while (true) {
+        try {
+            io.run();
+            return;
+        } catch (const std::exception& failure) {
+            Notices::server().note(Notice::Failed, fmt::format("a connection failed: {}", failure.what()));
+        }
+    }
+}
 
 void Transport::State::accept() {
     acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
@@ -483,8 +470,9 @@ void Transport::State::admit(tcp::socket socket, const std::string& address) {
 void Transport::State::evictIdlest(const std::string& address) {
     std::shared_ptr<Connection> idlest;
     std::chrono::steady_clock::time_point since;
-    for (const auto& connection : open) {
-        const auto idle = connection->idleSince();
+    for (const auto& known : open) {
+        const auto connection = known.lock();
+        const auto idle = connection ? connection->idleSince() : std::nullopt;
         if (connection->peer() == address && idle && (!idlest || *idle < since)) {
             idlest = connection;
             since = *idle;
@@ -496,8 +484,7 @@ void Transport::State::evictIdlest(const std::string& address) {
     }
 }
 
-void Transport::State::forget(std::list<std::shared_ptr<Connection>>::iterator connection, const std::string& peer) {
-    // The caller still holds the connection, so it outlives its place here.
+void Transport::State::forget(std::list<std::weak_ptr<Connection>>::iterator connection, const std::string& peer) {
     open.erase(connection);
     if (--perAddress[peer] == 0) {
         perAddress.erase(peer);
@@ -523,8 +510,9 @@ void Transport::State::stop() {
     retry.cancel();
     // Closing removes a connection from the list.
     for (auto next = open.begin(); next != open.end();) {
-        const std::shared_ptr<Connection> connection = *next++;
-        connection->stop();
+        if (const auto connection = (next++)->lock()) {
+            connection->stop();
+        }
     }
     if (open.empty()) {
         busy.reset();
@@ -536,23 +524,12 @@ void Transport::State::stop() {
             return;
         }
         Notices::server().note(Notice::Cut, "the server stopped before all the responses under way were ready");
-        while (!open.empty()) {
-            const std::shared_ptr<Connection> connection = open.front();
-            connection->close();
+        for (auto next = open.begin(); next != open.end();) {
+            if (const auto connection = (next++)->lock()) {
+                connection->close();
+            }
         }
     });
-}
-
-/// A fault in answering one connection must not end the server for all the others.
-void Transport::State::run() {
-    while (true) {
-        try {
-            io.run();
-            return;
-        } catch (const std::exception& failure) {
-            Notices::server().note(Notice::Failed, fmt::format("the network thread met a fault: {}", failure.what()));
-        }
-    }
 }
 
 Transport::Transport(const std::string& address, int port, const ConnectionLimits& limits)

@@ -428,5 +428,50 @@ TEST_F(Transport, AHeadOfUpTo64KiBReachesTheBackendAndALongerOneIsRefused) {
     EXPECT_EQ(status(100 * 1024), "HTTP/1.1 431");
 }
 
+/// Requests that are wrong in every way a client can make them so: each gets a refusal, and the server goes on
+/// answering the next.
+TEST_F(Transport, EveryMalformedRequestGetsARefusalAndTheServerGoesOn) {
+    start();
+    const std::string host = "Host: localhost:" + std::to_string(server->port()) + "\r\n";
+    const std::string client = std::string(CLIENT_HEADER) + ": test\r\n";
+    const std::string longValue(70 * 1024, 'c');
+    const auto get = [&](const std::string& target, const std::string& fields = "") {
+        return "GET " + target + " HTTP/1.1\r\n" + host + client + fields + "Connection: close\r\n\r\n";
+    };
+    const auto chunked = [&](const std::string& trailer) {
+        return "POST /api/?fginit2=savedata HTTP/1.1\r\n" + host + client +
+               "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n3\r\nabc\r\n0\r\n" + trailer + "\r\n";
+    };
+    // A protocol's refusal is an answer of its own, meant for the player; the transport's are plain statuses.
+    const struct {
+        const char* what;
+        std::string request;
+        const char* status;
+        const char* says;
+    } cases[] = {
+        {"an operation that is not UTF-8", get("/api/?fginit2=%FF"), "HTTP/1.1 200", "fginit2 is not valid"},
+        {"a 300-character operation", get("/api/?fginit2=" + std::string(300, 'l')), "HTTP/1.1 200",
+         "fginit2 is too long"},
+        {"a registration type that is not UTF-8",
+         get("/api/?fginit2=register&GameID=" + options.gameId + "&RegType=%C0%AF"), "HTTP/1.1 200",
+         "RegType is not valid"},
+        {"a cookie of 70 KB", get("/", "Cookie: " + longValue + "\r\n"), "HTTP/1.1 431", "head is too large"},
+        {"a field name of 70 KB", get("/", longValue + ": x\r\n"), "HTTP/1.1 431", "head is too large"},
+        {"a chunked trailer field of 70 KB", chunked("X-Trailer: " + longValue + "\r\n"), "HTTP/1.1 431",
+         "head is too large"},
+        {"a request line that is not HTTP", "HELLO\r\n\r\n", "HTTP/1.1 400", "cannot be read"},
+        {"a length that is not a number", "POST /api/ HTTP/1.1\r\n" + host + "Content-Length: x\r\n\r\n",
+         "HTTP/1.1 400", "cannot be read"},
+    };
+    for (const auto& [what, request, status, says] : cases) {
+        Socket socket(server->port());
+        socket.send(request);
+        socket.readUntilClosed(PATIENCE);
+        EXPECT_EQ(socket.received.substr(0, 12), status) << what;
+        EXPECT_THAT(body(socket.received), HasSubstr(says)) << what;
+        EXPECT_TRUE(ask("getversion").has("version")) << "the server still answers after " << what;
+    }
+}
+
 } // namespace
 } // namespace vuzido

@@ -103,7 +103,7 @@ void Backend::foundNetwork() {
 }
 
 bool Backend::hashesPassword(const Request& request) {
-    return request.path() == "/api/" && server::hashesPassword(Fields(Url::query(request.target)));
+    return request.path() == "/api/" && server::hashesPassword(Url::query(request.target));
 }
 
 Response Backend::handle(const Request& request) {

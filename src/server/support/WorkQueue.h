@@ -26,10 +26,12 @@ public:
     WorkQueue(const WorkQueue&) = delete;
     WorkQueue& operator=(const WorkQueue&) = delete;
 
-    /// Takes the job unless as many wait already as the queue has room for. A job must not throw.
+    /// Takes the job unless as many wait already as the queue has room for. A job that throws is logged, and the
+    /// queue goes on.
     bool offer(std::function<void()> job);
 
 private:
+    static void run(const std::function<void()>& job);
     void serve();
 
     const size_t _room;

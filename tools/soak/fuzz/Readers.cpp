@@ -190,6 +190,7 @@ constexpr Reader READERS[] = {
     {"atlas", atlasSamples, readAtlas},
     {"store", storeSamples, readStore},
     {"answers", answerSamples, readAnswer},
+    {"requests", requestSamples, readRequests},
 };
 
 } // namespace
