@@ -1,5 +1,7 @@
 #include "platform/runtime/Fingerprint.h"
+#include "server/store/Database.h"
 #include "server/store/Members.h"
+#include "server/support/Refusal.h"
 #include "support/LocalBackend.h"
 
 #include <gtest/gtest.h>
@@ -188,6 +190,19 @@ TEST_F(Saves, OneBadFieldRefusesTheWholeSave) {
     }
     EXPECT_TRUE(network.ask("savedata", {{"sid", "stale"}}, Form{{"MembersProfile", "x"}}).has("error"));
     EXPECT_EQ(network.profile(ann).dump(), before);
+}
+
+TEST_F(Saves, AFullDiskIsARefusalThatThePlayerCanPlayOnAfter) {
+    // A database that may grow no further meets what a full disk does to any other.
+    server::Database database(network.folder() / "full.db");
+    database.script("PRAGMA max_page_count = 2; CREATE TABLE saves (profile TEXT)");
+    try {
+        database.transaction([&] { database.run("INSERT INTO saves VALUES (?)", {std::string(100'000, 'x')}); });
+        FAIL() << "the save was kept";
+    } catch (const server::Refusal& refusal) {
+        EXPECT_STREQ(refusal.what(), "The server could not\nsave: its disk is full.");
+    }
+    EXPECT_EQ(database.row("SELECT count(*) FROM saves")->integer(0), 0);
 }
 
 } // namespace

@@ -47,7 +47,7 @@ void WorkQueue::serve() {
     std::unique_lock lock(_mutex);
     while (true) {
         _arrived.wait(lock, [this] { return _closing || !_jobs.empty(); });
-        if (_jobs.empty()) {
+        if (_closing) {
             return;
         }
         const std::function<void()> job = std::move(_jobs.front());

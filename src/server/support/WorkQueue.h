@@ -21,7 +21,7 @@ public:
     /// Holds at most `threads` + `waiting` jobs, running or not: a job that an idle thread has yet to take counts as
     /// one that runs.
     WorkQueue(size_t threads, size_t waiting);
-    /// Runs every job that was taken, then returns.
+    /// Lets the jobs that run end, and drops those that wait: whoever waits for them is going too.
     ~WorkQueue();
     WorkQueue(const WorkQueue&) = delete;
     WorkQueue& operator=(const WorkQueue&) = delete;
