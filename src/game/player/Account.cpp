@@ -325,7 +325,7 @@ void Account::askToLogOut() {
     const std::string question = fmt::format(
         "You are currently logged in as:\nUsername: {}\nEmail: {}\n\nIf you log out, you will not have access\n"
         "to the levels that you have beaten or your\nin-game currency until you log in again.",
-        record.username, record.email);
+        GenericPopup::nameFor(record.username, "Username: "), GenericPopup::nameFor(record.email, "Email: "));
     GenericPopup::getInstance().show(question, {GenericPopup::OK, GenericPopup::CANCEL}, [this] { logOut(); });
 }
 
