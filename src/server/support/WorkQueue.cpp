@@ -1,5 +1,7 @@
 #include "server/support/WorkQueue.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -39,11 +41,20 @@ bool WorkQueue::offer(std::function<void()> job, std::chrono::nanoseconds patien
     return true;
 }
 
+/// A job that throws must not end its thread, which others wait on, nor the process.
+void WorkQueue::run(const std::function<void()>& job) {
+    try {
+        job();
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "A job failed: {}\n", failure.what());
+    }
+}
+
 void WorkQueue::serve() {
     std::unique_lock lock(_mutex);
     while (true) {
         _arrived.wait(lock, [this] { return _closing || !_jobs.empty(); });
-        if (_jobs.empty()) {
+        if (_closing) {
             return;
         }
         const std::function<void()> job = std::move(_jobs.front());
@@ -51,7 +62,7 @@ void WorkQueue::serve() {
         ++_running;
         lock.unlock();
         const auto start = std::chrono::steady_clock::now();
-        job();
+        run(job);
         const auto took =
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start);
         lock.lock();
