@@ -67,11 +67,19 @@ void WorkQueue::serve() {
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start);
         lock.lock();
         --_running;
-        // The last few jobs make the mean, so that one slow or quick one does not swing it, and it follows a change in
-        // the machine's load within a burst.
-        constexpr int WEIGHT = 4;
-        _typical = _typical.count() == 0 ? took : (_typical * (WEIGHT - 1) + took) / WEIGHT;
+        noteTime(took);
     }
+}
+
+void WorkQueue::noteTime(std::chrono::nanoseconds took) {
+    _recent[_noted++ % _recent.size()] = took;
+    // The median of the last few, so that it follows a change in the machine's load within a burst, and a job held up
+    // once, as by a slow disk, does not swing it.
+    std::array<std::chrono::nanoseconds, RECENT> times = _recent;
+    const auto end = times.begin() + static_cast<std::ptrdiff_t>(std::min(_noted, times.size()));
+    const auto middle = times.begin() + (end - times.begin()) / 2;
+    std::nth_element(times.begin(), middle, end);
+    _typical = *middle;
 }
 
 } // namespace vuzido::server

@@ -6,6 +6,7 @@
 ///     }
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -36,11 +37,15 @@ public:
 private:
     static void run(const std::function<void()>& job);
     void serve();
+    void noteTime(std::chrono::nanoseconds took);
 
     const size_t _room;
     /// Jobs that a thread has taken and not yet finished.
     size_t _running = 0;
-    /// What a job takes, as a running mean of those of late; zero until one has finished.
+    static constexpr size_t RECENT = 15;
+    /// What the last jobs took, the newest at `_noted - 1`, and what one takes by them; zero until one has finished.
+    std::array<std::chrono::nanoseconds, RECENT> _recent{};
+    size_t _noted = 0;
     std::chrono::nanoseconds _typical{0};
     std::mutex _mutex;
     std::condition_variable _arrived;
