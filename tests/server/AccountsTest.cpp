@@ -300,6 +300,9 @@ TEST_F(Accounts, ARefusedRegistrationLeavesNothingBehind) {
     network.addMember("ann@example.org", "secret");
     const Form faults[] = {
         {{"Email", "ANN@example.org"}},
+        {{"Email", "\u00A0ann@example.org\u3000"}},
+        {{"Email", "ann\u00A0@example.org"}},
+        {{"Email", "ann\u200B@example.org"}},
         {{"Email", "gallant"}},
         {{"RefID", "99"}},
         {{"RefID", "one"}},

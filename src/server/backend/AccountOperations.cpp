@@ -76,7 +76,7 @@ Answer registerInFull(const Call& call, const std::string& passwordHash) {
     Members& members = call.store.members;
     Member member = accountToRegister(call);
 
-    member.email = composedText(trim(call.query.text("Email")));
+    member.email = trimBlanks(composedText(call.query.text("Email")));
     if (!isEmailAddress(member.email)) {
         throw Refusal("Please enter\na valid email");
     }

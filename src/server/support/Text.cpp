@@ -15,13 +15,6 @@ bool isCleanUtf8(std::string_view text) {
     return text.find('\0') == std::string_view::npos && encodeUtf8(decodeUtf8(text)) == text;
 }
 
-bool isEmailAddress(std::string_view text) {
-    const size_t at = text.find('@');
-    return at != std::string_view::npos && at > 0 && at + 1 < text.size() && at == text.rfind('@') &&
-           std::none_of(text.begin(), text.end(), [](unsigned char letter) { return letter <= ' '; }) &&
-           !holdsControls(text);
-}
-
 namespace {
 
 utf8proc_category_t categoryOf(char32_t letter) {
@@ -45,6 +38,13 @@ bool isMark(char32_t letter) {
 }
 
 } // namespace
+
+bool isEmailAddress(std::string_view text) {
+    const size_t at = text.find('@');
+    const std::u32string letters = decodeUtf8(text);
+    return at != std::string_view::npos && at > 0 && at + 1 < text.size() && at == text.rfind('@') &&
+           std::none_of(letters.begin(), letters.end(), isBlank) && !holdsControls(text);
+}
 
 bool holdsControls(std::string_view text) {
     const std::u32string letters = decodeUtf8(text);
