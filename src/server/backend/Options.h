@@ -40,7 +40,7 @@ struct Options {
     /// patience for its turn, by the time that hashes have taken of late, is refused at once; so is one beyond those
     /// waiting, which bounds the memory that waiting requests hold before any hash has been timed.
     size_t hashingThreads = 4;
-    std::chrono::milliseconds hashingPatience{5000};
+    std::chrono::milliseconds hashingPatience{8000};
     size_t hashesWaiting = 1000;
 
     /// For tests: hashes passwords cheaply and does not wait for the disk.

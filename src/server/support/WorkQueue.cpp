@@ -77,7 +77,8 @@ void WorkQueue::noteTime(std::chrono::nanoseconds took) {
     // once, as by a slow disk, does not swing it.
     std::array<std::chrono::nanoseconds, RECENT> times = _recent;
     const auto end = times.begin() + static_cast<std::ptrdiff_t>(std::min(_noted, times.size()));
-    const auto middle = times.begin() + (end - times.begin()) / 2;
+    // Of two in the middle, the quicker: the first jobs of a start, which are few, are slower than the rest.
+    const auto middle = times.begin() + (end - times.begin() - 1) / 2;
     std::nth_element(times.begin(), middle, end);
     _typical = *middle;
 }
