@@ -55,8 +55,18 @@ const Site = (() => {
     return profile.error ? null : { sid, username: profile.Username };
   }
 
+  // The member whose share link this visitor followed, as the server knows it by the visitor's address; else the
+  // founder. A visitor is not kept from playing by a look-up that fails.
+  async function referrer(settings) {
+    const query = new URLSearchParams({ act: "get-last-redirected-software-visitor-by-ip" });
+    const answer = await getJson(`${settings.server}remote-tarvo.php?${query}`).catch(() => ({}));
+    const name = answer.info?.ReferrerUsername;
+    return String(answer.result) === "true" && typeof name === "string" && name ? name : settings.founder;
+  }
+
   async function register(settings) {
-    const fields = { RegType: "quick-reg", RefID: settings.founder, DeviceID: deviceId(), Firstname: "Player" };
+    const RefID = await referrer(settings);
+    const fields = { RegType: "quick-reg", RefID, DeviceID: deviceId(), Firstname: "Player" };
     const answer = await ask(settings, "register", fields);
     if (answer.error) throw new Error(answer.error);
     return keep(SESSION_KEY, answer.sid);

@@ -61,7 +61,7 @@ test("served by name over plain HTTP, where the browser does not say which page 
   assert(await sessionOf(player));
 });
 
-test("another site gets nothing from the server, nor frames it, nor does a domain pointed at it, but its share links lead to the game", async (t) => {
+test("another site gets nothing from the server, nor frames it, nor does a domain pointed at it, but its share links lead to the game, whose sharer gets the visitor", async (t) => {
   const server = await startServer(t);
   const named = await startServer(t, { more: ["--host-name", "games.example"] });
   const network = await connectTo(server);
@@ -143,5 +143,7 @@ test("another site gets nothing from the server, nor frames it, nor does a domai
   await player.page.getByRole("link", { name: "Play with Ann" }).click();
   await player.page.waitForURL(server.address);
   await playUntil(player, "menu/start_normal", []);
-  assert.equal((await referral()).info.ReferrerUsername, "ann");
+  // The page registers the visitor under the member whose link was followed, which settles the visit.
+  assert.equal((await network.profile(await sessionOf(player))).ReferrersName, "Ann Archer");
+  assert.equal((await referral()).result, false);
 });
