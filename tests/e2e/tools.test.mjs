@@ -4,7 +4,7 @@ import fs from "node:fs";
 import { test } from "node:test";
 import { heartsInRow, INVENTORY, showsInventory } from "./harness/board.mjs";
 import { connectTo, eventually, grant, keepPicture, openPage, signedIn, startServer } from "./harness/index.mjs";
-import { decodePng, pixelAt } from "./harness/pictures.mjs";
+import { crop, decodePng, difference, pixelAt } from "./harness/pictures.mjs";
 import { STAGE } from "./harness/programs.mjs";
 
 const LAPTOP = { width: 1366, height: 768 };
@@ -35,8 +35,8 @@ const BACK_OFFICE = {
   name: [200, 162, 520, 188],
   username: [200, 188, 520, 208],
 };
-// What the back office writes its user names in, and its headings.
-const [MUTED, NAVY] = [0x5b6b82, 0x0b2f6b];
+// What the back office writes its headings in.
+const NAVY = 0x0b2f6b;
 
 const MOUNTAIN = 10;
 
@@ -277,21 +277,28 @@ test("an operator changes a member's gems, and the game has them with all else, 
   for (const part of [won, tutorial, inventory, "<ge>4321</ge><total_stars>8<"]) assert(after.includes(part), part);
 });
 
-test("the back office's heading names the member's account whole, whatever the name's length and direction", async (t) => {
-  const server = await startServer(t);
-  const network = await connectTo(server);
-  const members = [
-    ["ann", { Firstname: "Annabel-Maximiliane Theodora Wilhelmina", Lastname: "Fitzgerald-Montgomery" }],
-    ["sara", { Firstname: "سارة", Lastname: "Smith" }],
-  ];
-  const office = await openBackOffice(t, server);
-  for (const [name, names] of members) {
-    await network.store(await network.register(`${name}@example.org`, "secret-1", names), "<player><ge>5</ge></player>");
-    await office.logIn(name, "secret-1");
-    keepPicture(`back-office-heading-${name}`, await office.picture());
-    assert((await office.inked(BACK_OFFICE.name, NAVY)) > 0, `${name}: the member's name`);
-    assert((await office.inked(BACK_OFFICE.username, MUTED)) > 0, `${name}: the user name, on a line of its own`);
-    await office.click(BACK_OFFICE.logout);
-    await nextFrames(office.page);
-  }
+test("the back office's heading shows the user name whole and apart, whatever the name's length and direction", async (t) => {
+  const long = { Firstname: "Annabel-Maximiliane Theodora ".repeat(3).trim(), Lastname: "Fitzgerald-Montgomery ".repeat(4).trim() };
+  const plain = { ann: { Firstname: "Ann", Lastname: "Archer" }, sara: { Firstname: "Sara", Lastname: "Smith" } };
+  const unusual = { ann: long, sara: { Firstname: "سارة", Lastname: "Smith" } };
+  // The user names are the same on both servers; the names are not.
+  const headings = async (names) => {
+    const server = await startServer(t);
+    const network = await connectTo(server);
+    const office = await openBackOffice(t, server);
+    const seen = {};
+    for (const [member, name] of Object.entries(names)) {
+      await network.store(await network.register(`${member}@example.org`, "secret-1", name), "<player><ge>5</ge></player>");
+      await office.logIn(member, "secret-1");
+      const picture = keepPicture(`back-office-heading-${member}-${name.Firstname.length}`, await office.picture());
+      assert((await office.inked(BACK_OFFICE.name, NAVY)) > 0, `${member}: the member's name`);
+      seen[member] = crop(picture, BACK_OFFICE.username.map((at) => (at * picture.width) / BACK_OFFICE.stage.width));
+      await office.click(BACK_OFFICE.logout);
+      await nextFrames(office.page);
+    }
+    return seen;
+  };
+  const [usual, others] = [await headings(plain), await headings(unusual)];
+  for (const member of Object.keys(plain))
+    assert(difference(usual[member], others[member]) < 0.001, `${member}: the user name's line depends on the name`);
 });
