@@ -2,6 +2,7 @@
 //
 //     const parameters = await Site.settings();
 //     const { sid, username, kept } = await Site.session(parameters);
+//     Site.keepSession(sid);   // the one that the game has moved to, for the next visit
 "use strict";
 
 const Site = (() => {
@@ -77,6 +78,11 @@ const Site = (() => {
     async settings() {
       const dev = new URLSearchParams(location.search).get("dev") ?? "";
       return { ...(await getJson("settings.json")), dev };
+    },
+
+    // The game may log in as a member, or register: the next visit goes on with that session.
+    keepSession(sid) {
+      if (sid) keep(SESSION_KEY, sid);
     },
 
     // `kept` is false when the browser refuses to keep the session, so that the next visit starts a new player.
