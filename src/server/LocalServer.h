@@ -19,7 +19,7 @@ class LocalServer final {
 public:
     /// Returns once requests are answered. Throws one readable line when the port or the data folder cannot be had.
     explicit LocalServer(const Options& options, const ConnectionLimits& limits = {});
-    /// Finishes the requests under way.
+    /// Gives the requests under way a moment to be answered (see `ConnectionLimits::closing`).
     ~LocalServer();
 
     int port() const { return _transport->port(); }

@@ -1,8 +1,8 @@
 #include "server/Transport.h"
 
-#include "platform/runtime/host/HttpClient.h"
-
+#include "server/RequestParser.h"
 #include "server/backend/Backend.h"
+#include "server/support/Notices.h"
 #include "server/support/WorkQueue.h"
 
 #include <boost/asio.hpp>
@@ -13,6 +13,7 @@
 
 #include <list>
 #include <map>
+#include <mutex>
 #include <thread>
 
 namespace vuzido::server {
@@ -25,9 +26,8 @@ using tcp = asio::ip::tcp;
 
 /// The backend's work reads files and waits for the database's lock, so it has threads of its own.
 constexpr size_t WORKERS = 16;
-constexpr size_t PATH_BYTES = 512;
-/// How long a response under way at a shutdown may still take.
-constexpr std::chrono::seconds LAST_RESPONSE{2};
+/// Requests that wait for a worker; one more is refused at once. Each connection has one request at a time.
+constexpr size_t REQUESTS_WAITING = 256;
 /// How long to wait before accepting again when the process has no file descriptor left.
 constexpr std::chrono::milliseconds OUT_OF_FILES{100};
 
@@ -51,22 +51,32 @@ std::string addressOf(const tcp::endpoint& peer) {
     return address.to_string();
 }
 
-std::string field(const http::request<http::string_body>& request, http::field name) {
-    return std::string(request[name]);
+/// Every answer may be shown only in a frame of this server's own pages, so that no page elsewhere can frame the
+/// game, the editor or the back office and have the player click there. What is not a page or a program, even a
+/// levels document or an answer that holds markup, is never run as one: it is not sniffed, and were it opened as a
+/// page, it would be a sandboxed page that may load nothing. Every answer leaves through here, the transport's own
+/// refusals among them.
+void frame(Response& response) {
+    const bool runs =
+        response.contentType.starts_with("text/html") || response.contentType.starts_with("text/javascript");
+    response.headers["Content-Security-Policy"] =
+        runs ? "frame-ancestors 'self'" : "default-src 'none'; sandbox; frame-ancestors 'self'";
+    response.headers["X-Frame-Options"] = "SAMEORIGIN";
+    response.headers["X-Content-Type-Options"] = "nosniff";
 }
 
-Request translate(http::request<http::string_body>& request, const std::string& peer) {
-    return {.method = std::string(request.method_string()),
-            .target = std::string(request.target()),
-            .body = std::move(request.body()),
-            .peer = peer,
-            .host = field(request, http::field::host),
-            .origin = field(request, http::field::origin),
-            .fetchSite = std::string(request["Sec-Fetch-Site"]),
-            .client = std::string(request[CLIENT_HEADER]),
-            .acceptEncoding = field(request, http::field::accept_encoding),
-            .ifNoneMatch = field(request, http::field::if_none_match)};
+Response busy() {
+    Response refusal = Response::text(Status::Unavailable, "The server is busy; try again");
+    refusal.headers["Retry-After"] = "1";
+    return refusal;
 }
+
+/// Where the backend's answers go back to the network thread. A job may end after its connection, or the whole
+/// transport, is gone; its answer is then dropped.
+struct Mailbox {
+    std::mutex mutex;
+    asio::io_context* io = nullptr;
+};
 
 } // namespace
 
@@ -78,17 +88,27 @@ struct Transport::State {
     asio::steady_timer retry{io};
     /// Keeps `io` running while a request is with the backend, when no socket is waited on.
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> busy{asio::make_work_guard(io)};
+    /// Ends the responses still under way at a shutdown.
+    asio::steady_timer closing{io};
     std::list<std::weak_ptr<Connection>> open;
     std::map<std::string, size_t> perAddress;
+    /// Of all the request bodies held, against `limits.bodies`.
+    size_t bodyBytes = 0;
     bool stopping = false;
     Backend* backend = nullptr;
+    std::shared_ptr<Mailbox> mailbox = std::make_shared<Mailbox>();
     std::thread thread;
-    /// Last, so that no job still holds a connection when `io` goes.
-    WorkQueue workers{WORKERS, SIZE_MAX};
+    /// Last, so that no job still runs when the rest goes.
+    WorkQueue workers{WORKERS, REQUESTS_WAITING};
 
+    void run();
     void accept();
+    void admit(tcp::socket socket, const std::string& address);
+    /// Makes room for one more connection from `address` by closing the one that has been idle longest.
+    void evictIdlest(const std::string& address);
     void stop();
     void forget(std::list<std::weak_ptr<Connection>>::iterator connection, const std::string& peer);
+    bool reserve(size_t bytes);
 };
 
 namespace {
@@ -98,28 +118,92 @@ class Connection final : public std::enable_shared_from_this<Connection> {
 public:
     Connection(Transport::State& server, tcp::socket socket, std::string peer)
         : _server(server), _stream(std::move(socket)), _peer(std::move(peer)) {}
+    /// A connection goes with its last handler, also one that threw: the server forgets it then.
+    ~Connection() { close(); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
 
     void start(std::list<std::weak_ptr<Connection>>::iterator place) {
         _place = place;
         awaitRequest();
     }
 
+    const std::string& peer() const { return _peer; }
+    /// Since when it has been waiting for a request, if it is.
+    std::optional<std::chrono::steady_clock::time_point> idleSince() const {
+        return _phase == Phase::Waiting ? std::optional(_idleSince) : std::nullopt;
+    }
+
     /// At a shutdown: a connection that waits for a request closes now, and one with a request under way after its
-    /// response.
+    /// response, or at the shutdown's deadline.
     void stop() {
-        if (_phase == Phase::Waiting || _phase == Phase::Reading) {
+        if (_phase == Phase::Waiting || _phase == Phase::Reading || _phase == Phase::Lingering) {
             close();
-        } else if (_phase == Phase::Writing) {
-            _stream.expires_after(LAST_RESPONSE);
         }
     }
 
+    void close() {
+        // Goes once this returns, when nothing else holds it.
+        const std::shared_ptr<Connection> held = std::move(_held);
+        if (std::exchange(_phase, Phase::Closed) == Phase::Closed) {
+            return;
+        }
+        release();
+        beast::error_code ignored;
+        _stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        _stream.close();
+        _server.forget(_place, _peer);
+    }
+
+    void respond(Response answer, bool keepAlive) {
+        if (_phase == Phase::Closed) {
+            return;
+        }
+        release();
+        const std::shared_ptr<Connection> held = std::move(_held);
+        _phase = Phase::Writing;
+        frame(answer);
+        _sent = std::move(answer);
+        _response = {};
+        _response.version(11);
+        _response.result(static_cast<unsigned>(_sent.status));
+        for (const auto& [name, value] : _sent.headers) {
+            _response.set(name, value);
+        }
+        if (!_sent.contentType.empty()) {
+            _response.set(http::field::content_type, _sent.contentType);
+        }
+        const std::string_view content = _sent.content();
+        if (!_head) {
+            _response.body() = {content.data(), content.size()};
+        }
+        if (_sent.status != Status::NotModified && _sent.status != Status::NoContent) {
+            _response.content_length(content.size());
+        }
+        // A client refused for a foreign name or origin is a page elsewhere: it keeps no connection that the player's
+        // own programs could use.
+        _response.keep_alive(keepAlive && _sent.status != Status::Forbidden && !_server.stopping);
+        _stream.expires_after(_server.limits.response);
+        http::async_write(_stream, _response, [self = shared_from_this()](beast::error_code error, size_t) {
+            if (error) {
+                self->cut("a response was not read in time");
+            } else if (self->_unread) {
+                self->linger();
+            } else if (!self->_response.keep_alive()) {
+                self->close();
+            } else {
+                self->awaitRequest();
+            }
+        });
+    }
+
 private:
-    enum class Phase { Waiting, Reading, Handling, Writing, Closed };
+    enum class Phase { Waiting, Reading, Handling, Writing, Lingering, Closed };
 
     /// A kept-alive connection waits for its next request's first byte only so long.
     void awaitRequest() {
         _phase = Phase::Waiting;
+        _idleSince = std::chrono::steady_clock::now();
         if (_buffer.size() > 0) {
             readHead();
             return;
@@ -136,23 +220,39 @@ private:
                                 });
     }
 
-    /// The whole request, body and all, must arrive within one deadline from its first byte.
+    /// The head must arrive whole within one deadline from its first byte.
     void readHead() {
         _phase = Phase::Reading;
         _parser.emplace();
-        _parser->header_limit(Transport::HEAD_BYTES);
-        _parser->body_limit(Transport::BODY_BYTES);
-        _stream.expires_after(_server.limits.request);
-        http::async_read_header(
-            _stream, _buffer, *_parser, [self = shared_from_this()](beast::error_code error, size_t) {
-                if (error) {
-                    self->fail(error);
-                } else if (beast::iequals(self->_parser->get()[http::field::expect], "100-continue")) {
-                    self->allowBody();
-                } else {
-                    self->readBody();
-                }
-            });
+        _stream.expires_after(_server.limits.head);
+        http::async_read_header(_stream, _buffer, *_parser,
+                                [self = shared_from_this()](beast::error_code error, size_t) {
+                                    if (error) {
+                                        self->fail(error);
+                                    } else {
+                                        self->startBody();
+                                    }
+                                });
+    }
+
+    /// Room for a body is taken before it is read: all that a length announces, or, for one sent in chunks, as they
+    /// come.
+    void startBody() {
+        if (_parser->is_done()) {
+            handle();
+            return;
+        }
+        if (!holdBody(_parser->content_length().value_or(0))) {
+            return;
+        }
+        _bodyStarted = std::chrono::steady_clock::now();
+        _bodyRead = 0;
+        _stream.expires_at(_bodyStarted + _server.limits.body);
+        if (beast::iequals(_parser->get()[http::field::expect], "100-continue")) {
+            allowBody();
+        } else {
+            readBody();
+        }
     }
 
     /// Some clients wait for leave before they send a long body.
@@ -167,53 +267,88 @@ private:
         });
     }
 
+    /// Each piece that arrives moves the deadline on by the time that it may take at the slowest rate allowed.
     void readBody() {
-        http::async_read(_stream, _buffer, *_parser, [self = shared_from_this()](beast::error_code error, size_t) {
-            if (error) {
-                self->fail(error);
-            } else {
-                self->handle();
-            }
-        });
+        http::async_read_some(_stream, _buffer, *_parser,
+                              [self = shared_from_this()](beast::error_code error, size_t length) {
+                                  if (error) {
+                                      self->fail(error);
+                                      return;
+                                  }
+                                  self->_bodyRead += length;
+                                  if (!self->holdBody(self->_parser->get().body().size())) {
+                                      return;
+                                  }
+                                  if (self->_parser->is_done()) {
+                                      self->handle();
+                                      return;
+                                  }
+                                  const auto rate = std::max<size_t>(self->_server.limits.bodyRate, 1);
+                                  self->_stream.expires_at(self->_bodyStarted + self->_server.limits.body +
+                                                           std::chrono::milliseconds(self->_bodyRead * 1000 / rate));
+                                  self->readBody();
+                              });
     }
+
+    /// Takes room for `bytes` of body in all, or refuses the request when the server holds too many bodies already.
+    bool holdBody(size_t bytes) {
+        if (bytes <= _reserved) {
+            return true;
+        }
+        if (!_server.reserve(bytes - _reserved)) {
+            _unread = true;
+            Notices::server().note(Notice::Busy, "a request's body found no room among those held: refused");
+            respond(busy(), false);
+            return false;
+        }
+        _reserved = bytes;
+        return true;
+    }
+
+    void release() { _server.bodyBytes -= std::exchange(_reserved, 0); }
 
     /// A request that cannot be read gets a plain answer when the fault is the client's; a silent or vanished
     /// client gets none.
     void fail(beast::error_code error) {
         _unread = true;
-        if (error == http::error::body_limit) {
-            respond(Response::text(Status::PayloadTooLarge, "The request is too large"), false);
-        } else if (error == http::error::header_limit) {
-            respond(Response::text(Status::HeadTooLarge, "The request's head is too large"), false);
-        } else if (error.category() == http::make_error_code(http::error::bad_target).category() &&
-                   error != http::error::end_of_stream && error != http::error::partial_message) {
-            respond(Response::text(Status::BadRequest, "The request cannot be read"), false);
+        if (auto refused = RequestParser::refusalOf(error)) {
+            Notices::server().note(Notice::Refused, fmt::format("a request was refused with status {}",
+                                                                static_cast<int>(refused->status)));
+            respond(std::move(*refused), false);
+        } else if (error == beast::error::timeout) {
+            cut("a request did not arrive in time");
         } else {
             close();
         }
     }
 
+    void cut(std::string_view why) {
+        Notices::server().note(Notice::Cut, fmt::format("a connection was cut: {}", why));
+        close();
+    }
+
     void handle() {
-        http::request<http::string_body>& request = _parser->get();
-        _keepAlive = request.keep_alive();
-        _head = request.method() == http::verb::head;
-        if (request.target().substr(0, request.target().find('?')).size() > PATH_BYTES) {
-            respond(Response::text(Status::BadRequest, "Bad path"), _keepAlive);
-            return;
-        }
-        if (request.method() == http::verb::post &&
-            beast::iequals(request[http::field::content_type].substr(0, 19), "multipart/form-data")) {
-            respond(Response::text(Status::BadRequest, "Post a URL-encoded form"), _keepAlive);
+        _keepAlive = _parser->get().keep_alive();
+        _head = _parser->get().method() == http::verb::head;
+        if (auto refused = _parser->refusal()) {
+            respond(std::move(*refused), _keepAlive);
             return;
         }
 
         _phase = Phase::Handling;
+        // Nothing waits on the socket meanwhile, and the backend's answer holds the connection only weakly.
+        _held = shared_from_this();
         _stream.expires_never();
-        Request translated = translate(request, _peer);
-        Reply reply = [self = shared_from_this()](Response response) {
-            asio::post(self->_server.io, [self, response = std::move(response)]() mutable {
-                self->respond(std::move(response), self->_keepAlive);
-            });
+        Request translated = _parser->take(_peer);
+        Reply reply = [mailbox = _server.mailbox, weak = weak_from_this(), keepAlive = _keepAlive](Response response) {
+            const std::lock_guard lock(mailbox->mutex);
+            if (mailbox->io) {
+                asio::post(*mailbox->io, [weak, keepAlive, response = std::move(response)]() mutable {
+                    if (const auto self = weak.lock()) {
+                        self->respond(std::move(response), keepAlive);
+                    }
+                });
+            }
         };
         // A request that hashes only joins the hashing queue here, so that a burst of logins never stands between
         // the workers and the other requests.
@@ -221,53 +356,21 @@ private:
             _server.backend->handle(std::move(translated), std::move(reply));
             return;
         }
-        _server.workers.offer([this, request = std::move(translated), reply = std::move(reply)] {
-            reply(_server.backend->handle(request));
-        });
-    }
-
-    void respond(Response answer, bool keepAlive) {
-        if (_phase == Phase::Closed) {
-            return;
+        if (!_server.workers.offer([backend = _server.backend, request = std::move(translated),
+                                    reply = std::move(reply)] { reply(backend->handle(request)); })) {
+            Notices::server().note(Notice::Busy, "every worker was busy and many requests waited: refused");
+            respond(busy(), _keepAlive);
         }
-        _phase = Phase::Writing;
-        _response = {};
-        _response.version(11);
-        _response.result(static_cast<unsigned>(answer.status));
-        for (const auto& [name, value] : answer.headers) {
-            _response.set(name, value);
-        }
-        _response.set("X-Content-Type-Options", "nosniff");
-        if (!answer.contentType.empty()) {
-            _response.set(http::field::content_type, answer.contentType);
-        }
-        const size_t length = answer.body.size();
-        if (!_head) {
-            _response.body() = std::move(answer.body);
-        }
-        if (answer.status != Status::NotModified) {
-            _response.content_length(length);
-        }
-        _response.keep_alive(keepAlive && !_server.stopping);
-        _stream.expires_after(_server.stopping ? LAST_RESPONSE : _server.limits.response);
-        http::async_write(_stream, _response, [self = shared_from_this()](beast::error_code error, size_t) {
-            if (!error && self->_unread) {
-                self->linger();
-            } else if (error || !self->_response.keep_alive()) {
-                self->close();
-            } else {
-                self->awaitRequest();
-            }
-        });
     }
 
     /// After a refusal of a request that was not read whole, the client may still be sending it. Closing at once would
     /// reset the connection, and with it the refusal, before the client reads it; so the rest is read and dropped, for
     /// a while.
     void linger() {
+        _phase = Phase::Lingering;
         beast::error_code ignored;
         _stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
-        _stream.expires_after(_server.stopping ? LAST_RESPONSE : _server.limits.idle);
+        _stream.expires_after(_server.limits.idle);
         drop();
     }
 
@@ -283,31 +386,43 @@ private:
                                 });
     }
 
-    void close() {
-        if (std::exchange(_phase, Phase::Closed) == Phase::Closed) {
-            return;
-        }
-        beast::error_code ignored;
-        _stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
-        _stream.close();
-        _server.forget(_place, _peer);
-    }
-
     Transport::State& _server;
     beast::tcp_stream _stream;
     const std::string _peer;
     std::list<std::weak_ptr<Connection>>::iterator _place;
+    /// Itself, while its request is with the backend.
+    std::shared_ptr<Connection> _held;
     Phase _phase = Phase::Waiting;
+    std::chrono::steady_clock::time_point _idleSince;
     beast::flat_buffer _buffer;
-    std::optional<http::request_parser<http::string_body>> _parser;
+    std::optional<RequestParser> _parser;
+    /// Of `State::bodyBytes`.
+    size_t _reserved = 0;
+    std::chrono::steady_clock::time_point _bodyStarted;
+    size_t _bodyRead = 0;
     http::response<http::empty_body> _interim;
-    http::response<http::string_body> _response;
+    /// What `_response` sends, which holds its bytes.
+    Response _sent;
+    http::response<http::span_body<const char>> _response;
     bool _keepAlive = false;
     bool _head = false;
     bool _unread = false;
 };
 
 } // namespace
+
+/// No client may stop the thread that every other client waits on. A handler that throws ends `run`, which then goes
+/// on where it stopped; the connection of that handler is let go with it.
+void Transport::State::run() {
+    while (true) {
+        try {
+            io.run();
+            return;
+        } catch (const std::exception& failure) {
+            Notices::server().note(Notice::Failed, fmt::format("a connection failed: {}", failure.what()));
+        }
+    }
+}
 
 void Transport::State::accept() {
     acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
@@ -326,16 +441,47 @@ void Transport::State::accept() {
         if (!error) {
             beast::error_code unknown;
             const tcp::endpoint peer = socket.remote_endpoint(unknown);
-            const std::string address = addressOf(peer);
-            if (!unknown && perAddress[address] < limits.perAddress) {
-                ++perAddress[address];
-                socket.set_option(tcp::no_delay(true), unknown);
-                const auto connection = std::make_shared<Connection>(*this, std::move(socket), address);
-                connection->start(open.insert(open.end(), connection));
+            if (!unknown) {
+                admit(std::move(socket), addressOf(peer));
             }
         }
         accept();
     });
+}
+
+void Transport::State::admit(tcp::socket socket, const std::string& address) {
+    // Every program of this machine, the player's game among them, comes from loopback: a page that makes the browser
+    // hold many connections there must not shut the game out.
+    if (perAddress[address] >= limits.perAddress) {
+        evictIdlest(address);
+    }
+    if (perAddress[address] >= limits.perAddress) {
+        Notices::server().note(Notice::Cut,
+                               "an address at its limit of connections had none idle: a new one was closed");
+        return;
+    }
+    ++perAddress[address];
+    beast::error_code ignored;
+    socket.set_option(tcp::no_delay(true), ignored);
+    const auto connection = std::make_shared<Connection>(*this, std::move(socket), address);
+    connection->start(open.insert(open.end(), connection));
+}
+
+void Transport::State::evictIdlest(const std::string& address) {
+    std::shared_ptr<Connection> idlest;
+    std::chrono::steady_clock::time_point since;
+    for (const auto& known : open) {
+        const auto connection = known.lock();
+        const auto idle = connection ? connection->idleSince() : std::nullopt;
+        if (connection->peer() == address && idle && (!idlest || *idle < since)) {
+            idlest = connection;
+            since = *idle;
+        }
+    }
+    if (idlest) {
+        Notices::server().note(Notice::Cut, "an address at its limit of connections lost its idlest one");
+        idlest->close();
+    }
 }
 
 void Transport::State::forget(std::list<std::weak_ptr<Connection>>::iterator connection, const std::string& peer) {
@@ -344,8 +490,17 @@ void Transport::State::forget(std::list<std::weak_ptr<Connection>>::iterator con
         perAddress.erase(peer);
     }
     if (stopping && open.empty()) {
+        closing.cancel();
         busy.reset();
     }
+}
+
+bool Transport::State::reserve(size_t bytes) {
+    if (bytes > limits.bodies - std::min(bodyBytes, limits.bodies)) {
+        return false;
+    }
+    bodyBytes += bytes;
+    return true;
 }
 
 void Transport::State::stop() {
@@ -355,14 +510,26 @@ void Transport::State::stop() {
     retry.cancel();
     // Closing removes a connection from the list.
     for (auto next = open.begin(); next != open.end();) {
-        const auto connection = (next++)->lock();
-        if (connection) {
+        if (const auto connection = (next++)->lock()) {
             connection->stop();
         }
     }
     if (open.empty()) {
         busy.reset();
+        return;
     }
+    closing.expires_after(limits.closing);
+    closing.async_wait([this](beast::error_code error) {
+        if (error) {
+            return;
+        }
+        Notices::server().note(Notice::Cut, "the server stopped before all the responses under way were ready");
+        for (auto next = open.begin(); next != open.end();) {
+            if (const auto connection = (next++)->lock()) {
+                connection->close();
+            }
+        }
+    });
 }
 
 Transport::Transport(const std::string& address, int port, const ConnectionLimits& limits)
@@ -402,12 +569,15 @@ Transport::~Transport() {
     }
     asio::post(_state->io, [state = _state.get()] { state->stop(); });
     _state->thread.join();
+    const std::lock_guard lock(_state->mailbox->mutex);
+    _state->mailbox->io = nullptr;
 }
 
 void Transport::serve(Backend& backend) {
     _state->backend = &backend;
+    _state->mailbox->io = &_state->io;
     _state->accept();
-    _state->thread = std::thread([state = _state.get()] { state->io.run(); });
+    _state->thread = std::thread([state = _state.get()] { state->run(); });
 }
 
 } // namespace vuzido::server

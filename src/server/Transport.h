@@ -19,12 +19,22 @@ struct ConnectionLimits {
     /// Waiting for a request's first byte, and so how long a kept-alive connection stays open unused. It costs only a
     /// socket, and a client that reuses a connection just as the server closes it sees a failure: so this is long.
     std::chrono::milliseconds idle{60'000};
-    /// From a request's first byte until it has arrived whole, however steadily it trickles in.
-    std::chrono::milliseconds request{10'000};
+    /// From a request's first byte until its head has arrived, however steadily it trickles in.
+    std::chrono::milliseconds head{10'000};
+    /// A body may take this long, and a second longer for every `bodyRate` bytes of it that have arrived: a large
+    /// body that keeps coming is read whole on a slow line, and one that stalls is cut.
+    std::chrono::milliseconds body{10'000};
+    size_t bodyRate = 4096;
     /// Sending a response to a client that reads it slowly.
     std::chrono::milliseconds response{60'000};
-    /// The connections that one address may hold open at once; others from there are closed when they arrive.
+    /// The connections that one address may hold open at once. A new one beyond takes the place of the one that has
+    /// waited longest for a request, and is closed when none waits.
     size_t perAddress = 64;
+    /// The bytes of all the request bodies held at once, whether still arriving or with the backend. A body that
+    /// finds no room is refused with status 503.
+    size_t bodies = 32 * 1024 * 1024;
+    /// How long a shutdown waits for the responses under way.
+    std::chrono::milliseconds closing{200};
 };
 
 class Transport final {
@@ -37,7 +47,7 @@ public:
     /// Listens on `address` (a name or a number) and `port`, zero for any free one. Throws one readable line when it
     /// cannot.
     Transport(const std::string& address, int port, const ConnectionLimits& limits);
-    /// Stops taking connections, lets those with a request under way have its response, and returns.
+    /// Stops taking connections, gives the requests under way a moment to have their responses, and returns.
     ~Transport();
     Transport(const Transport&) = delete;
     Transport& operator=(const Transport&) = delete;

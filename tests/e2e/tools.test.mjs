@@ -19,6 +19,7 @@ const EDITOR = {
   level: (index) => [1111 + 41 * index, 113],
   speed: [784, 135],
   star1: [624, 195],
+  rate: [1020, 195],
   createCutScene: [922, 450],
   firstLine: [900, 290],
   layout: [600, 690],
@@ -179,31 +180,42 @@ test("a level is painted, given values and a cut scene, saved, and played throug
 
 test("two editors at once keep each other's saves, and unsaved work is asked about before it is dropped", async (t) => {
   const server = await startServer(t);
-  const first = await openEditor(t, server);
+  const first = await openEditor(t, server, { refusals: [409] });
   const second = await openEditor(t, server, { refusals: [409] });
   const levelOf = (document, index) =>
     document.match(new RegExp(`<world id="${MOUNTAIN}">.*?</world>`))[0].match(/<level .*?<\/level>/g)[index];
+  const refused = async (editor) => {
+    await editor.click(EDITOR.save);
+    await editor.log.next(/error sending data/);
+    await nextFrames(editor.page);
+  };
 
   await first.openLevel(MOUNTAIN, 0);
   await first.fill(EDITOR.speed, "25");
   assert.match(levelOf(await first.save(), 0), /speed="25"/);
 
+  // The second page loaded the levels before that save: its edit goes onto them.
   await second.openLevel(MOUNTAIN, 1);
   await second.fill(EDITOR.star1, "7");
-  await second.click(EDITOR.save);
-  await second.log.next(/error sending data/);
-  await nextFrames(second.page);
+  await refused(second);
   keepPicture("editor-saved-elsewhere", await second.picture());
-  assert.match(levelOf(fs.readFileSync(server.levels, "utf8"), 0), /speed="25"/);
   assert.doesNotMatch(levelOf(fs.readFileSync(server.levels, "utf8"), 1), /star1="7"/);
-
-  await second.click(await second.button(SECOND_CHOICE)); // Load the new levels
-  await second.log.next(/^slotLevel : -1/);
-  await second.openLevel(MOUNTAIN, 1);
-  await second.fill(EDITOR.star1, "7");
-  const both = await second.save();
+  await second.click(await second.button(FIRST_CHOICE)); // Keep my edits
+  await second.log.next(/^php : Saved/);
+  const both = fs.readFileSync(server.levels, "utf8");
   assert.match(levelOf(both, 0), /speed="25"/);
   assert.match(levelOf(both, 1), /star1="7"/);
+
+  // Now both have changed the second level: the first page asks whose version stays.
+  await first.openLevel(MOUNTAIN, 1);
+  await first.fill(EDITOR.star1, "8");
+  await refused(first);
+  await first.click(await first.button(FIRST_CHOICE)); // Keep my edits
+  const mine = await eventually(() => first.button(FIRST_CHOICE));
+  keepPicture("editor-whose-version", await first.picture());
+  await first.click(mine);
+  await first.log.next(/^php : Saved/);
+  assert.match(levelOf(fs.readFileSync(server.levels, "utf8"), 1), /star1="8"/);
 
   // Painting, then another level: the editor asks, and the painting stays unless it is dropped.
   await second.fill(EDITOR.layout, "1" + "0".repeat(119));
@@ -217,10 +229,43 @@ test("two editors at once keep each other's saves, and unsaved work is asked abo
   await second.page.close({ runBeforeUnload: true });
   await eventually(async () => assert.deepEqual(questions, ["beforeunload"]));
   assert(!second.page.isClosed());
-  assert.match(levelOf(await second.save(), 1), /<data>1000100000/);
+  await second.click(EDITOR.save);
+  await second.log.next(/error sending data/); // the first page has saved this level since
+  await nextFrames(second.page);
+  await second.click(await second.button(FIRST_CHOICE)); // Keep my edits
+  await second.click(await eventually(() => second.button(SECOND_CHOICE))); // The file's
+  await second.log.next(/^php : Saved/);
+  const kept = levelOf(fs.readFileSync(server.levels, "utf8"), 1);
+  assert.match(kept, /star1="8"/);
+  assert.doesNotMatch(kept, /<data>1000100000/);
   await second.page.reload(); // A question now would hold it up.
   await second.log.next(/^slotLevel : -1/);
   assert.deepEqual(questions, ["beforeunload"]);
+});
+
+test("the layout field shows the painting, so that typing and its undo keep it, and Tab into it replaces nothing", async (t) => {
+  const server = await startServer(t);
+  const editor = await openEditor(t, server);
+  const layoutOf = (document) =>
+    document.match(new RegExp(`<world id="${MOUNTAIN}">.*?</world>`))[0].match(/<data>(\w*)<\/data>/g)[1];
+
+  await editor.openLevel(MOUNTAIN, 1);
+  await editor.fill(EDITOR.layout, "0".repeat(120));
+  await editor.click(EDITOR.heart);
+  for (let column = 0; column < 3; column++) await editor.tap(...EDITOR.cell(column));
+  await editor.tap(...EDITOR.layout);
+  await editor.press("Control+a");
+  await editor.type("7");
+  await nextFrames(editor.page);
+  await editor.press("Control+z");
+  await nextFrames(editor.page);
+  keepPicture("editor-layout-undone", await editor.picture());
+  assert.equal(layoutOf(await editor.save()), `<data>111${"0".repeat(117)}</data>`);
+
+  await editor.fill(EDITOR.rate, "0");
+  await editor.press("Tab");
+  await editor.type("5");
+  assert.equal(layoutOf(await editor.save()), `<data>111${"0".repeat(117)}5${"0".repeat(9)}</data>`);
 });
 
 test("an operator changes a member's gems, and the game has them with all else, a level won meanwhile too", async (t) => {

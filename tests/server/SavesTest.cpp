@@ -1,3 +1,7 @@
+#include "platform/runtime/Fingerprint.h"
+#include "server/store/Database.h"
+#include "server/store/Members.h"
+#include "server/support/Refusal.h"
 #include "support/LocalBackend.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +59,51 @@ TEST_F(Saves, EveryTwelfthStarEarnsAnEntryInItsWeek) {
     EXPECT_EQ(network.profile(ann)["PrizeEntries"].integer(), 0);
     EXPECT_EQ(entriesAfter(1, 2), 1);
     EXPECT_EQ(network.profile(ann)["PrizeStarsLevel4"].integer(), 24);
+}
+
+/// Each copy names the copies it grew from, so that a device whose save arrived without its answer can tell that the
+/// server's copy holds it, even after others have written on top.
+TEST_F(Saves, TheProfileNamesTheCopiesThatItsCopyGrewFrom) {
+    const auto chain = [&] {
+        std::vector<std::string> prints;
+        for (const Json& print : network.profile(ann)["ProfileChain"].items())
+            prints.push_back(print.text());
+        return prints;
+    };
+    EXPECT_TRUE(chain().empty());
+    save({{"MembersProfile", "a"}});
+    save({{"MembersProfile", "b"}, {"Replaces", fingerprintText("a")}});
+    save({{"MembersProfile", "c"}, {"Replaces", fingerprintText("b")}});
+    EXPECT_EQ(chain(), (std::vector<std::string>{fingerprintText("c"), fingerprintText("b"), fingerprintText("a")}));
+
+    const Json refused = save({{"MembersProfile", "d"}, {"Replaces", fingerprintText("a")}});
+    EXPECT_TRUE(refused["ProfileChanged"].truthy());
+    EXPECT_EQ(refused["ProfileChain"].items().size(), 3U);
+
+    // A save that names no copy may not have read the one it replaces: it begins a line of its own.
+    save({{"MembersProfile", "e"}});
+    EXPECT_EQ(chain(), std::vector<std::string>{fingerprintText("e")});
+    for (int copy = 0; copy < 40; ++copy)
+        save({{"MembersProfile", std::to_string(copy + 1)}, {"Replaces", chain().front()}});
+    EXPECT_EQ(chain().size(), server::Members::CHAIN_LENGTH);
+    EXPECT_EQ(chain().front(), fingerprintText("40"));
+}
+
+/// A save sent again because its answer was lost spends and earns nothing twice, and answers as it did.
+TEST_F(Saves, ASaveThatComesAgainUnderItsIdCountsOnce) {
+    const Form purchase{{"SpentPoints", "3"}, {"SaveID", "purchase-1"}};
+    EXPECT_EQ(save(purchase)["MemberPoints"].integer(), 2);
+    EXPECT_EQ(save(purchase)["MemberPoints"].integer(), 2);
+    EXPECT_EQ(points(ann), 2);
+    EXPECT_EQ(save({{"SpentPoints", "3"}, {"SaveID", "purchase-2"}})["error"].text(), "Not enough Social Points");
+
+    const Form win{{"MembersProfile", "won"}, {"PrizeStars", "3"}, {"PrizeStarsLevel", "1"}, {"SaveID", "win-1"}};
+    save(win);
+    save(win);
+    EXPECT_EQ(network.profile(ann)["PrizeStarsLevel1"].integer(), 3);
+    EXPECT_EQ(network.profile(ann)["MembersProfile"].text(), "won");
+    save({{"MembersProfile", "won again"}, {"PrizeStars", "2"}, {"PrizeStarsLevel", "1"}, {"SaveID", "win-2"}});
+    EXPECT_EQ(network.profile(ann)["PrizeStarsLevel1"].integer(), 5);
 }
 
 TEST_F(Saves, PointsAreSpentDownToZeroAndNoFurther) {
@@ -141,6 +190,19 @@ TEST_F(Saves, OneBadFieldRefusesTheWholeSave) {
     }
     EXPECT_TRUE(network.ask("savedata", {{"sid", "stale"}}, Form{{"MembersProfile", "x"}}).has("error"));
     EXPECT_EQ(network.profile(ann).dump(), before);
+}
+
+TEST_F(Saves, AFullDiskIsARefusalThatThePlayerCanPlayOnAfter) {
+    // A database that may grow no further meets what a full disk does to any other.
+    server::Database database(network.folder() / "full.db");
+    database.script("PRAGMA max_page_count = 2; CREATE TABLE saves (profile TEXT)");
+    try {
+        database.transaction([&] { database.run("INSERT INTO saves VALUES (?)", {std::string(100'000, 'x')}); });
+        FAIL() << "the save was kept";
+    } catch (const server::Refusal& refusal) {
+        EXPECT_STREQ(refusal.what(), "The server could not\nsave: its disk is full.");
+    }
+    EXPECT_EQ(database.row("SELECT count(*) FROM saves")->integer(0), 0);
 }
 
 } // namespace

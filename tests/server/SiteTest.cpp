@@ -18,11 +18,12 @@ namespace {
 
 class Site : public testing::Test {
 protected:
+    /// By default it names the document that the fixture starts with.
     static Request levelsSave(const std::string& data, const std::string& name = "../xml/levels.xml",
-                              const std::string& loaded = "") {
+                              const std::optional<std::string>& loaded = fingerprintText(OLD)) {
         Form form{{"filename", name}, {"data", data}};
-        if (!loaded.empty()) {
-            form.set("loaded", loaded);
+        if (loaded) {
+            form.set("loaded", *loaded);
         }
         return {.method = "POST",
                 .target = "/php/file_manager.php?alea=1",
@@ -36,12 +37,13 @@ protected:
 
     LocalBackend network;
     Backend& backend = network.backend();
-    const std::string levels = network.folder().write("levels.xml", "<data>old</data>");
+    static constexpr std::string_view OLD = "<data>old</data>";
+    const std::string levels = network.folder().write("levels.xml", std::string(OLD));
 };
 
 TEST_F(Site, TheFileScriptReplacesTheLevelsAndKeepsThePreviousVersion) {
     EXPECT_EQ(backend.handle(levelsSave("<data>new</data>\n")).status, Status::Ok);
-    EXPECT_EQ(get("/xml/levels.xml?42").body, "<data>new</data>\n");
+    EXPECT_EQ(get("/xml/levels.xml?42").content(), "<data>new</data>\n");
     EXPECT_EQ(readFile(network.folder() / "data/levels.previous.xml"), "<data>old</data>");
 }
 
@@ -49,37 +51,6 @@ TEST_F(Site, TheFileScriptTakesTheGamesOwnLevels) {
     const std::string project = readFile(server::Options().levelsFile).value();
     EXPECT_EQ(backend.handle(levelsSave(project)).status, Status::Ok);
     EXPECT_EQ(readFile(levels), project);
-}
-
-TEST_F(Site, NoAnswerShowsInAFrameElsewhereAndNoDataRunsAsAPage) {
-    network.folder().write("site/index.html", "<p>page");
-    network.folder().write("site/tool.js", "run()");
-    network.folder().write("site/picture.svg", "<svg><script>alert(1)</script></svg>");
-    const std::string getVersion = "/api/?fginit2=getversion&GameID=" + network.settings().get("game-id");
-    const std::pair<Request, bool> answers[] = {
-        {{.target = "/"}, true},
-        {{.target = "/tool.js"}, true},
-        {{.target = "/", .host = "ann.localhost:8080"}, true},
-        {{.target = "/xml/levels.xml"}, false},
-        {{.target = "/picture.svg"}, false},
-        {{.target = "/settings.json"}, false},
-        {{.target = getVersion, .client = "game"}, false},
-        {{.target = getVersion}, false},
-        {{.target = "/missing.html"}, false},
-    };
-    for (auto [request, runs] : answers) {
-        const Response answer = backend.handle(request);
-        // A browser that revalidates a file takes the headers of the answer that it is not sent again.
-        const auto tag = answer.headers.find("ETag");
-        request.ifNoneMatch = tag == answer.headers.end() ? "" : tag->second;
-        for (const Response& sent : {answer, backend.handle(request)}) {
-            EXPECT_EQ(sent.headers.at("X-Frame-Options"), "SAMEORIGIN") << request.target;
-            EXPECT_EQ(sent.headers.at("X-Content-Type-Options"), "nosniff") << request.target;
-            EXPECT_EQ(sent.headers.at("Content-Security-Policy"),
-                      runs ? "frame-ancestors 'self'" : "default-src 'none'; sandbox; frame-ancestors 'self'")
-                << request.target << ' ' << static_cast<int>(sent.status);
-        }
-    }
 }
 
 TEST_F(Site, TheFileScriptRefusesASaveOfADocumentThatHasChangedSinceItWasLoaded) {
@@ -98,6 +69,23 @@ TEST_F(Site, TheFileScriptRefusesASaveOfADocumentThatHasChangedSinceItWasLoaded)
         backend.handle(levelsSave("<data>B</data>\n", "../xml/levels.xml", fingerprintText("<data>A</data>\n"))).status,
         Status::Ok);
     EXPECT_EQ(readFile(levels), "<data>B</data>\n");
+}
+
+TEST_F(Site, TheFileScriptReplacesOnlyTheDocumentThatTheSaveNames) {
+    for (const std::optional<std::string>& loaded : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        const Response response = backend.handle(levelsSave("<data>new</data>\n", "../xml/levels.xml", loaded));
+        EXPECT_EQ(response.status, Status::BadRequest);
+        EXPECT_THAT(response.body, testing::HasSubstr("in the field loaded"));
+    }
+    EXPECT_EQ(readFile(levels), std::string(OLD));
+
+    // A missing file is the empty document.
+    std::filesystem::remove(levels);
+    EXPECT_EQ(backend.handle(levelsSave("<data>A</data>\n", "../xml/levels.xml", fingerprintText(OLD))).status,
+              Status::Conflict);
+    EXPECT_EQ(backend.handle(levelsSave("<data>A</data>\n", "../xml/levels.xml", fingerprintText(""))).status,
+              Status::Ok);
+    EXPECT_EQ(readFile(levels), "<data>A</data>\n");
 }
 
 TEST_F(Site, TheFileScriptRefusesEverythingElse) {
@@ -128,7 +116,7 @@ TEST_F(Site, TheFileScriptRefusesEverythingElse) {
 
 TEST_F(Site, NoPathLeavesTheSite) {
     network.folder().write("site/sounds/A Tune.mp3", "tune");
-    EXPECT_EQ(get("/sounds/A%20Tune.mp3?version=8").body, "tune");
+    EXPECT_EQ(get("/sounds/A%20Tune.mp3?version=8").content(), "tune");
     for (const char* target : {"/../data/signing.key", "/sounds/%2E%2e%2F..%2Fdata/signing.key", "//etc/passwd",
                                "/../levels.xml", "/index.html%00", "/sounds", "/missing.png", "", "*"}) {
         EXPECT_GE(get(target).status, Status::BadRequest) << target;
@@ -145,7 +133,46 @@ TEST_F(Site, AChangedFileIsSentAgainAndAnUnchangedOneIsNot) {
     network.folder().write("site/tool.js", "another");
     const Response second = backend.handle(request);
     EXPECT_EQ(second.status, Status::Ok);
-    EXPECT_NE(second.body, first.body);
+    EXPECT_NE(second.content(), first.content());
+}
+
+TEST_F(Site, OnlyTheKindsOfFileThatPagesLoadAreServed) {
+    network.folder().write("site/embed/Resources.cpp", "const char secret[] = \"\";");
+    network.folder().write("site/notes", "notes");
+    network.folder().write("site/tool.js", "run()");
+    EXPECT_EQ(get("/embed/Resources.cpp").status, Status::NotFound);
+    EXPECT_EQ(get("/notes").status, Status::NotFound);
+    EXPECT_EQ(get("/tool.js").content(), "run()");
+}
+
+TEST_F(Site, AFileThatManyFetchAtOnceIsInMemoryOnce) {
+    network.folder().write("site/picture.png", std::string(100'000, 'p'));
+    network.folder().write("site/tool.js", std::string(100'000, 'j'));
+    for (const Request& request : {Request{.target = "/picture.png"}, Request{.target = "/tool.js"},
+                                   Request{.target = "/tool.js", .acceptEncoding = "gzip"}}) {
+        const Response first = backend.handle(request);
+        const Response second = backend.handle(request);
+        ASSERT_TRUE(first.file) << request.target;
+        EXPECT_EQ(first.file, second.file) << request.target;
+    }
+}
+
+TEST_F(Site, OnlyGetAndPostAreAnswered) {
+    const std::string ann = network.addMember("ann@example.org", "pw");
+    const std::string save =
+        Url::withQuery("/api/", {{"fginit2", "savedata"}, {"GameID", network.settings().get("game-id")}, {"sid", ann}});
+    for (const char* method : {"DELETE", "PUT", "PATCH", "TRACE", "CONNECT", "BREW"}) {
+        const Response answer =
+            backend.handle({.method = method, .target = save, .body = "MembersProfile=gone", .client = "test"});
+        EXPECT_EQ(answer.status, Status::MethodNotAllowed) << method;
+        EXPECT_EQ(answer.headers.at("Allow"), "GET, HEAD, POST, OPTIONS") << method;
+    }
+    EXPECT_EQ(network.profile(ann)["MembersProfile"].text(), "");
+    EXPECT_EQ(backend.handle({.method = "POST", .target = "/index.html"}).headers.at("Allow"), "GET, HEAD");
+    // A preflight is answered, but grants nothing.
+    const Response preflight = backend.handle({.method = "OPTIONS", .target = save, .client = "test"});
+    EXPECT_EQ(preflight.status, Status::NoContent);
+    EXPECT_FALSE(preflight.headers.contains("Access-Control-Allow-Origin"));
 }
 
 TEST_F(Site, PagesGetTheirSettingsButNotTheSigningKey) {
@@ -253,7 +280,7 @@ TEST_F(Site, EveryOwnNameIsAnsweredAndPagesOpenFromAnywhere) {
     EXPECT_TRUE(Json::parse(backend.handle(fromProgram).body)->has("version"));
 
     network.folder().write("site/index.html", "page");
-    EXPECT_EQ(backend.handle({.target = "/", .fetchSite = "cross-site"}).body, "page");
+    EXPECT_EQ(backend.handle({.target = "/", .fetchSite = "cross-site"}).content(), "page");
     EXPECT_EQ(backend.handle({.target = "/", .host = "ann.localhost:8080", .fetchSite = "cross-site"}).status,
               Status::Ok);
 }

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
 namespace vuzido {
@@ -117,6 +118,26 @@ protected:
                "\r\n" + CLIENT_HEADER + ": test\r\n\r\n";
     }
 
+    /// The head of a POST of `length` bytes to an operation, with whatever `head` adds to it.
+    std::string post(const std::string& operation, size_t length, const std::string& head = "") {
+        return "POST " + Url::withQuery("/api/", {{"fginit2", operation}, {"GameID", options.gameId}}) +
+               " HTTP/1.1\r\nHost: localhost:" + std::to_string(server->port()) +
+               "\r\nConnection: keep-alive\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+               std::to_string(length) + "\r\n" + head + CLIENT_HEADER + ": test\r\n\r\n";
+    }
+
+    /// Returns once a login is being hashed, which `hashingThreads = 1` and `hashesWaiting = 0` show: another is
+    /// then refused at once.
+    void waitUntilHashing() {
+        for (int i = 1;; ++i) {
+            const Json answer = ask("login", {{"Username", "nobody" + std::to_string(i)}, {"Password", "guess"}},
+                                    "127.0.6." + std::to_string(i % 250 + 1));
+            if (answer["error"].text().starts_with("Many players")) {
+                return;
+            }
+        }
+    }
+
     /// The answer to a request sent on a connection of its own.
     Json ask(const std::string& operation, const Form& query = {}, const std::string& from = "127.0.0.1") {
         Socket socket(server->port(), from);
@@ -146,7 +167,7 @@ protected:
 };
 
 TEST_F(Transport, ClientsThatSendSlowlyOrNothingHoldUpNoOtherRequest) {
-    start({.idle = 10min, .request = 10min, .perAddress = 1000});
+    start({.idle = 10min, .head = 10min, .perAddress = 1000});
     const std::string half = request("getversion").substr(0, 30);
     std::vector<std::unique_ptr<Socket>> slow;
     for (int i = 0; i < 100; ++i) {
@@ -158,8 +179,8 @@ TEST_F(Transport, ClientsThatSendSlowlyOrNothingHoldUpNoOtherRequest) {
     EXPECT_EQ(ask("getversion")["version"].text(), options.version);
 }
 
-TEST_F(Transport, AConnectionClosesWhenItsRequestIsSlowToArriveOrNeverComes) {
-    start({.idle = 500ms, .request = 1500ms});
+TEST_F(Transport, AConnectionClosesWhenItsRequestNeverComes) {
+    start({.idle = 500ms});
     const std::string whole = request("getversion", {}, "keep-alive");
 
     Socket silent(server->port());
@@ -173,8 +194,12 @@ TEST_F(Transport, AConnectionClosesWhenItsRequestIsSlowToArriveOrNeverComes) {
     EXPECT_THAT(keptAlive.readResponse(), StartsWith("HTTP/1.1 200")) << "the connection was kept for the next request";
     EXPECT_TRUE(keptAlive.readUntilClosed(PATIENCE));
     EXPECT_EQ(keptAlive.received, "");
+}
 
-    // A byte every 50 ms keeps the connection from ever being idle, but not the request from being late.
+TEST_F(Transport, AHeadMustArriveWithinItsDeadlineHoweverSteadilyItComes) {
+    start({.idle = 10min, .head = 1s});
+    const std::string whole = request("getversion", {}, "keep-alive");
+    // A byte every 50 ms keeps the connection from ever being idle, but not the head from being late.
     Socket trickling(server->port());
     size_t sent = 0;
     while (sent < whole.size() && trickling.send(whole.substr(sent, 1)) && !trickling.readUntilClosed(50ms)) {
@@ -184,23 +209,131 @@ TEST_F(Transport, AConnectionClosesWhenItsRequestIsSlowToArriveOrNeverComes) {
     EXPECT_EQ(trickling.received, "");
 }
 
-TEST_F(Transport, OneAddressHoldsABoundedNumberOfConnections) {
-    start({.idle = 3s, .perAddress = 3});
+TEST_F(Transport, ABodyIsReadForAsLongAsItKeepsComingAtTheLeastRate) {
+    start({.idle = 10min, .head = 10min, .body = 500ms, .bodyRate = 1000});
+    const std::string body = "a=" + std::string(2998, 'x');
+    // Sends the body in pieces, one every 50 ms, and tells whether the connection was cut before it was whole.
+    const auto cutSending = [&](Socket& socket, size_t piece) {
+        socket.send(post("getversion", body.size()));
+        for (size_t sent = 0; sent < body.size(); sent += piece) {
+            if (!socket.send(body.substr(sent, piece)) || socket.readUntilClosed(50ms)) {
+                return true;
+            }
+        }
+        return false;
+    };
+
+    // 3,000 bytes a second, for a second: twice the first deadline, but ever ahead of the least rate.
+    Socket steady(server->port());
+    EXPECT_FALSE(cutSending(steady, 150));
+    EXPECT_THAT(steady.readResponse(), StartsWith("HTTP/1.1 200"));
+
+    // 200 bytes a second falls behind it.
+    Socket stalling(server->port());
+    EXPECT_TRUE(cutSending(stalling, 10));
+    EXPECT_EQ(stalling.received, "");
+}
+
+TEST_F(Transport, TheBodiesHeldAtOnceHaveABudgetAndABodyBeyondItIsRefused) {
+    start({.bodies = 1000});
+    const std::string body(800, 'x');
+    // Leave to send the body comes once its room is taken.
+    Socket first(server->port());
+    first.send(post("getversion", body.size(), "Expect: 100-continue\r\n"));
+    EXPECT_THAT(first.readResponse(), StartsWith("HTTP/1.1 100"));
+    first.send(body.substr(0, 100));
+
+    Socket beyond(server->port());
+    beyond.send(post("getversion", body.size()) + body);
+    const std::string refusal = beyond.readResponse();
+    EXPECT_THAT(refusal, StartsWith("HTTP/1.1 503"));
+    EXPECT_THAT(refusal, HasSubstr("Retry-After: 1"));
+
+    first.send(body.substr(100));
+    EXPECT_THAT(first.readResponse(), StartsWith("HTTP/1.1 200"));
+    Socket after(server->port());
+    after.send(post("getversion", body.size()) + body);
+    EXPECT_THAT(after.readResponse(), StartsWith("HTTP/1.1 200")) << "the room came back with the answer";
+}
+
+TEST_F(Transport, AnAddressAtItsLimitLosesItsIdlestConnectionToANewOne) {
+    start({.perAddress = 3});
+    const std::string whole = request("getversion", {}, "keep-alive");
+    const std::string half = whole.substr(0, 30);
     std::vector<std::unique_ptr<Socket>> held;
     for (int i = 0; i < 3; ++i) {
         held.push_back(std::make_unique<Socket>(server->port()));
     }
-    Socket beyond(server->port());
-    beyond.send(request("getversion"));
-    EXPECT_TRUE(beyond.readUntilClosed(PATIENCE));
-    EXPECT_EQ(beyond.received, "");
-    EXPECT_TRUE(ask("getversion", {}, "127.0.0.2").has("version")) << "another address is let in";
+    // The second is busy with a request; the first has waited longest.
+    held[1]->send(half);
+    Socket fresh(server->port());
+    fresh.send(whole);
+    EXPECT_THAT(fresh.readResponse(), StartsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(held[0]->readUntilClosed(PATIENCE));
+    EXPECT_EQ(held[0]->received, "");
+    held[1]->send(whole.substr(half.size()));
+    EXPECT_THAT(held[1]->readResponse(), StartsWith("HTTP/1.1 200"));
 
-    // Once the server has let the held connections go, the address may connect again.
-    for (const auto& socket : held) {
-        EXPECT_TRUE(socket->readUntilClosed(PATIENCE));
+    // With none idle, a new one is closed. Leave to send a body shows that the server has the head.
+    for (Socket* busy : {held[1].get(), held[2].get(), &fresh}) {
+        busy->send(post("getversion", 10, "Expect: 100-continue\r\n"));
+        EXPECT_THAT(busy->readResponse(), StartsWith("HTTP/1.1 100"));
     }
-    EXPECT_TRUE(ask("getversion").has("version"));
+    Socket another(server->port());
+    EXPECT_TRUE(another.readUntilClosed(PATIENCE));
+    EXPECT_EQ(another.received, "");
+    EXPECT_TRUE(ask("getversion", {}, "127.0.0.2").has("version")) << "another address is let in";
+}
+
+TEST_F(Transport, AClientRefusedForAForeignNameKeepsNoConnection) {
+    start();
+    Socket foreign(server->port());
+    foreign.send("GET / HTTP/1.1\r\nHost: evil.example\r\nConnection: keep-alive\r\n\r\n");
+    EXPECT_THAT(foreign.readResponse(), StartsWith("HTTP/1.1 403"));
+    EXPECT_TRUE(foreign.readUntilClosed(PATIENCE));
+}
+
+TEST_F(Transport, EveryAnswerCarriesTheFramingHeaders) {
+    start();
+    const std::string host = "Host: localhost:" + std::to_string(server->port()) + "\r\n";
+    const auto get = [&](const std::string& target, const std::string& more = "") {
+        return "GET " + target + " HTTP/1.1\r\n" + host + more + "\r\n";
+    };
+    const std::string script = [&] {
+        Socket socket(server->port());
+        socket.send(get("/index.js"));
+        return socket.readResponse();
+    }();
+    const size_t tag = script.find("ETag: ") + 6;
+    const std::string etag = script.substr(tag, script.find("\r\n", tag) - tag);
+
+    const std::pair<std::string, bool> answers[] = {
+        {get("/"), true},
+        {get("/index.js"), true},
+        // A browser that revalidates a file takes the headers of the answer that it is not sent again.
+        {get("/index.js", "If-None-Match: " + etag + "\r\n"), true},
+        {get("/xml/levels.xml"), false},
+        {get("/settings.json"), false},
+        {request("getversion"), false},
+        {get("/missing.html"), false},
+        {get("/", "X-Long: " + std::string(100 * 1024, 'x') + "\r\n"), false},
+        {"POST /api/ HTTP/1.1\r\n" + host + "Content-Length: 99999999\r\n\r\n", false},
+        {"GET / HTTP/1.1\r\nHost: \x01\r\n\r\n", false},
+        {"DELETE /api/ HTTP/1.1\r\n" + host + "\r\n", false},
+        {"GET / HTTP/1.1\r\nHost: evil.example\r\n\r\n", false},
+    };
+    for (const auto& [sent, runs] : answers) {
+        Socket socket(server->port());
+        socket.send(sent);
+        const std::string answer = socket.readResponse();
+        const std::string what = sent.substr(0, 40) + " -> " + answer.substr(0, 12);
+        EXPECT_THAT(answer, HasSubstr("\r\nX-Frame-Options: SAMEORIGIN\r\n")) << what;
+        EXPECT_THAT(answer, HasSubstr("\r\nX-Content-Type-Options: nosniff\r\n")) << what;
+        EXPECT_THAT(answer, HasSubstr(runs ? "\r\nContent-Security-Policy: frame-ancestors 'self'\r\n"
+                                           : "\r\nContent-Security-Policy: default-src 'none'; sandbox; "
+                                             "frame-ancestors 'self'\r\n"))
+            << what;
+    }
 }
 
 TEST_F(Transport, ALoginBeyondTheHashingQueueIsRefusedAtOnce) {
@@ -229,22 +362,32 @@ TEST_F(Transport, ALoginBeyondTheHashingQueueIsRefusedAtOnce) {
     EXPECT_TRUE(ask("getversion").has("version"));
 }
 
-TEST_F(Transport, AShutdownAnswersTheRequestsUnderWayAndWaitsForNoIdleClient) {
-    start({.idle = 10min});
-    addMember("bob@example.org", "pw");
-    server::Database(options.dataFolder + '/' + server::Store::FILE_NAME)
-        .run("UPDATE members SET password_hash = ? WHERE username = 'bob'",
-             {"$argon2id$v=19$m=19456,t=125,p=1$c2xvdy1sb2dpbi1zYWx0IQ$AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"});
-    Socket silent(server->port());
-    Socket login(server->port());
-    login.send(request("login", {{"Username", "bob"}, {"Password", "pw"}}));
-    // The hash takes about a second, and the request arrives long before this is over.
-    std::this_thread::sleep_for(300ms);
+TEST_F(Transport, AShutdownAnswersTheRequestsUnderWayWithinItsDeadlineAndWaitsForNoIdleClient) {
+    options.hashingThreads = 1;
+    options.hashesWaiting = 0;
+    for (const bool inTime : {true, false}) {
+        std::filesystem::remove_all(folder / "data");
+        start({.idle = 10min, .closing = inTime ? PATIENCE : 100ms});
+        addMember("bob@example.org", "pw");
+        server::Database(options.dataFolder + '/' + server::Store::FILE_NAME)
+            .run("UPDATE members SET password_hash = ? WHERE username = 'bob'",
+                 {"$argon2id$v=19$m=19456,t=125,p=1$c2xvdy1sb2dpbi1zYWx0IQ$"
+                  "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"});
+        Socket silent(server->port());
+        Socket login(server->port());
+        // The hash takes about a second.
+        login.send(request("login", {{"Username", "bob"}, {"Password", "pw"}}));
+        waitUntilHashing();
 
-    server.reset();
-    EXPECT_TRUE(silent.readUntilClosed(PATIENCE));
-    EXPECT_TRUE(login.readUntilClosed(PATIENCE));
-    EXPECT_THAT(body(login.received), HasSubstr("Wrong username"));
+        server.reset();
+        EXPECT_TRUE(silent.readUntilClosed(PATIENCE));
+        EXPECT_TRUE(login.readUntilClosed(PATIENCE));
+        if (inTime) {
+            EXPECT_THAT(body(login.received), HasSubstr("Wrong username"));
+        } else {
+            EXPECT_EQ(login.received, "") << "a shutdown waits for no response beyond its deadline";
+        }
+    }
 }
 
 TEST_F(Transport, TenWrongPasswordsShutOutAMemberOrAnAddressForAWhile) {
@@ -283,6 +426,51 @@ TEST_F(Transport, AHeadOfUpTo64KiBReachesTheBackendAndALongerOneIsRefused) {
     };
     EXPECT_EQ(status(64 * 1024 - 200), "HTTP/1.1 200");
     EXPECT_EQ(status(100 * 1024), "HTTP/1.1 431");
+}
+
+/// Requests that are wrong in every way a client can make them so: each gets a refusal, and the server goes on
+/// answering the next.
+TEST_F(Transport, EveryMalformedRequestGetsARefusalAndTheServerGoesOn) {
+    start();
+    const std::string host = "Host: localhost:" + std::to_string(server->port()) + "\r\n";
+    const std::string client = std::string(CLIENT_HEADER) + ": test\r\n";
+    const std::string longValue(70 * 1024, 'c');
+    const auto get = [&](const std::string& target, const std::string& fields = "") {
+        return "GET " + target + " HTTP/1.1\r\n" + host + client + fields + "Connection: close\r\n\r\n";
+    };
+    const auto chunked = [&](const std::string& trailer) {
+        return "POST /api/?fginit2=savedata HTTP/1.1\r\n" + host + client +
+               "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n3\r\nabc\r\n0\r\n" + trailer + "\r\n";
+    };
+    // A protocol's refusal is an answer of its own, meant for the player; the transport's are plain statuses.
+    const struct {
+        const char* what;
+        std::string request;
+        const char* status;
+        const char* says;
+    } cases[] = {
+        {"an operation that is not UTF-8", get("/api/?fginit2=%FF"), "HTTP/1.1 200", "fginit2 is not valid"},
+        {"a 300-character operation", get("/api/?fginit2=" + std::string(300, 'l')), "HTTP/1.1 200",
+         "fginit2 is too long"},
+        {"a registration type that is not UTF-8",
+         get("/api/?fginit2=register&GameID=" + options.gameId + "&RegType=%C0%AF"), "HTTP/1.1 200",
+         "RegType is not valid"},
+        {"a cookie of 70 KB", get("/", "Cookie: " + longValue + "\r\n"), "HTTP/1.1 431", "head is too large"},
+        {"a field name of 70 KB", get("/", longValue + ": x\r\n"), "HTTP/1.1 431", "head is too large"},
+        {"a chunked trailer field of 70 KB", chunked("X-Trailer: " + longValue + "\r\n"), "HTTP/1.1 431",
+         "head is too large"},
+        {"a request line that is not HTTP", "HELLO\r\n\r\n", "HTTP/1.1 400", "cannot be read"},
+        {"a length that is not a number", "POST /api/ HTTP/1.1\r\n" + host + "Content-Length: x\r\n\r\n",
+         "HTTP/1.1 400", "cannot be read"},
+    };
+    for (const auto& [what, request, status, says] : cases) {
+        Socket socket(server->port());
+        socket.send(request);
+        socket.readUntilClosed(PATIENCE);
+        EXPECT_EQ(socket.received.substr(0, 12), status) << what;
+        EXPECT_THAT(body(socket.received), HasSubstr(says)) << what;
+        EXPECT_TRUE(ask("getversion").has("version")) << "the server still answers after " << what;
+    }
 }
 
 } // namespace

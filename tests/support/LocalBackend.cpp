@@ -45,7 +45,7 @@ HttpResponse LocalBackend::answer(const HttpRequest& request) {
     }
     incoming.client = request.headers.get(CLIENT_HEADER);
     server::Response response = _backend.handle(incoming);
-    return {.status = static_cast<int>(response.status), .body = std::move(response.body)};
+    return {.status = static_cast<int>(response.status), .body = std::string(response.content())};
 }
 
 Json LocalBackend::ask(const std::string& operation, Form query, std::optional<Form> body) {

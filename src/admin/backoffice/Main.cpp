@@ -7,6 +7,7 @@
 #include "game/data/ServerCopy.h"
 #include "game/data/Settings.h"
 #include "game/network/Server.h"
+#include "platform/display/text/OutsideName.h"
 #include "platform/logger/Log.h"
 #include "platform/logger/TraceUtils.h"
 #include "platform/runtime/Fingerprint.h"
@@ -150,7 +151,8 @@ void Main::_onGetFullData(const Json& member) {
 void Main::_parse(const Json& member) {
     if (const std::optional<std::string> progression = progressionOf(member)) {
         _read = member["MembersProfile"].text();
-        _displayFields({member["MembersName"].text(), member["Username"].text()}, *progression);
+        _displayFields({outsideName(member["MembersName"].text()), outsideName(member["Username"].text())},
+                       *progression);
     } else {
         _popup->show("Error while loading datas");
     }

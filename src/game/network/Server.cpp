@@ -106,8 +106,9 @@ void Server::saveData(const std::string& sessionID, const Form& fields) {
     sendIfInitialized({{OPERATION, "savedata"}, {"sid", sessionID}, {GAME, _gameID}}, fields);
 }
 
-void Server::purchase(const std::string& sessionID, unsigned socialPointSpent) {
-    saveData(sessionID, {{"ChargeForGame", "0"}, {"SpentPoints", std::to_string(socialPointSpent)}});
+void Server::purchase(const std::string& sessionID, unsigned socialPointSpent, const std::string& saveID) {
+    saveData(sessionID,
+             {{"ChargeForGame", "0"}, {"SpentPoints", std::to_string(socialPointSpent)}, {"SaveID", saveID}});
 }
 
 void Server::setDeviceData(const std::string& sessionID, const std::string& deviceID, int system, int deviceForm,

@@ -42,7 +42,8 @@ public:
     void logout(const std::string& sessionID);
     void getUserData(const std::string& sessionID);
     void saveData(const std::string& sessionID, const Form& fields);
-    void purchase(const std::string& sessionID, unsigned socialPointSpent);
+    /// Spends social points in a save of their own. A purchase sent again under the same `saveID` is paid once.
+    void purchase(const std::string& sessionID, unsigned socialPointSpent, const std::string& saveID);
     void setDeviceData(const std::string& sessionID, const std::string& deviceID, int system, int deviceForm,
                        const std::string& hardware);
     /// Asks whether that member may share by SMS and e-mail.

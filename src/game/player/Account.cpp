@@ -4,6 +4,7 @@
 #include "game/data/DebugClock.h"
 #include "game/data/Pages.h"
 #include "game/data/ServerCopy.h"
+#include "game/data/Tools.h"
 #include "game/network/Server.h"
 #include "game/player/PlayerState.h"
 #include "game/player/ProgressionDocument.h"
@@ -15,6 +16,7 @@
 #include "game/shell/PopManager.h"
 #include "game/shell/Popup.h"
 #include "platform/logger/Log.h"
+#include "platform/runtime/Strings.h"
 #include "platform/runtime/host/Host.h"
 
 #include <utility>
@@ -23,9 +25,11 @@ namespace vuzido {
 namespace {
 
 constexpr char SESSION_ENDED[] = "Your session has ended.";
-/// The server's copy may change again while the merge with it travels; past this many times in a row, something is
-/// wrong with the copies themselves, and the player is told.
+/// The server's copy may change again while the merge with it travels; past this many times in a row, the save waits
+/// for the next connection, which merges it again.
 constexpr int MAX_CATCH_UPS = 3;
+/// Letters and digits: a save's id need only be unlike any other of the member's.
+constexpr int SAVE_ID_LENGTH = 24;
 
 void showConnectionLost() {
     Popup::getInstance().show("Please check your\nconnection and\nrelaunch the game!", true);
@@ -42,6 +46,23 @@ bool showIfRefused(const Json& answer) {
 /// The one refusal after which the session id opens nothing, whichever request met it.
 bool endsSession(const Json& answer) {
     return answer["error"].text().starts_with(SESSION_ENDED);
+}
+
+/// The fingerprints of the member's copy and of those it grew from, as the profile names them.
+std::vector<std::string> chainOf(const Json& profile) {
+    std::vector<std::string> chain;
+    for (const Json& print : profile["ProfileChain"].items())
+        chain.push_back(print.text());
+    return chain;
+}
+
+/// A profile of another member than the one whose session asked for it was never this session's to load or save.
+bool namesAnother(const Json& profile, const std::string& member) {
+    return !member.empty() && toLower(profile["Username"].text()) != toLower(member);
+}
+
+std::string newSaveId() {
+    return Tools::generateRandomString(SAVE_ID_LENGTH);
 }
 
 bool isHomeShown() {
@@ -101,8 +122,13 @@ void Account::saveNow(const std::optional<ResultVO>& result, bool locally) {
 
 void Account::send(const std::string& document, std::optional<Form> fields) {
     const UserVO& record = User::userVo();
+    // A save that goes again after a merge keeps its id, for it is the same save.
+    if (fields && !fields->find("SaveID"))
+        fields->set("SaveID", newSaveId());
     // Kept before the device's copy is replaced, and before anything leaves.
     const std::string replaces = _unconfirmed.keep(document, record, fields.has_value());
+    if (fields)
+        _unconfirmed.hold(*fields, record);
     ProgressionStore::keep(document, record);
     if (!fields) {
         log("GUEST saving::no connection");
@@ -132,24 +158,43 @@ void Account::onSaveAnswer(const Json& answer) {
     if (endsSession(answer)) {
         Popup::getInstance().show(answer["error"].text());
         forgetRefusedSession();
+        _replaying = false;
     } else if (answer["error"].truthy()) {
+        // Refused as a whole, it will never be kept: sent again, it would only be refused again.
+        _unconfirmed.answered(_sending.fields.get("SaveID"), User::userVo());
         Popup::getInstance().showUntilDismissed("Error while saving\n" + answer["error"].text());
     } else {
         log("DISTANT SAVE OK");
         // Any object lets the game go on, but only the server's own answer proves that the save has arrived.
-        if (answer.has("PrizeEntries")) {
-            User::userVo().prizeEntries = answer["PrizeEntries"].integer();
-            _unconfirmed.confirm(_sending.document, User::userVo());
-        }
+        if (answer.has("PrizeEntries"))
+            takeSaveAnswer(answer);
     }
     finishSave();
+}
+
+void Account::takeSaveAnswer(const Json& answer) {
+    UserVO& record = User::userVo();
+    record.prizeEntries = answer["PrizeEntries"].integer();
+    _unconfirmed.confirm(_sending.document, record);
+    // A purchase whose first answer was lost is paid for now: its item is the player's, and the points left are those
+    // that the server counts.
+    const auto held = _unconfirmed.answered(_sending.fields.get("SaveID"), record);
+    if (held && held->item != 0) {
+        record.inventory.push_back(held->item);
+        if (answer.has("MemberPoints"))
+            record.socialPoint = answer["MemberPoints"].integer();
+        _delivered = true;
+    }
 }
 
 /// Someone else wrote the member's copy since this device last shared it: the save goes again, merged with theirs,
 /// and the player need not know.
 void Account::catchUp() {
     if (++_catchUps > MAX_CATCH_UPS) {
-        showConnectionLost();
+        // The play stays kept, and the next connection merges it again; the player goes on as after a failed save.
+        log("The member's copy keeps changing: the save waits for the next connection");
+        _replaying = false;
+        finishSave();
         return;
     }
     const auto onAnswer = [this](const Json& answer) {
@@ -161,12 +206,18 @@ void Account::catchUp() {
                 finishSave();
             return;
         }
+        if (namesAnother(answer, User::userVo().username)) {
+            endSessionOf();
+            finishSave();
+            return;
+        }
         // A session whose profile had never arrived learns whose play this is.
         if (User::userVo().username.empty()) {
             User::feed(answer);
             _unconfirmed.keep(_sending.document, User::userVo(), true);
         }
-        const UnconfirmedSave::Resumed resumed = _unconfirmed.resume(answer["MembersProfile"].text(), User::userVo());
+        const UnconfirmedSave::Resumed resumed =
+            _unconfirmed.resume(answer["MembersProfile"].text(), chainOf(answer), User::userVo());
         User::initData(resumed.copy);
         const PlayerState& player = PlayerState::current();
         send(ProgressionDocument::write(player.progress, player.record), _sending.fields);
@@ -181,11 +232,58 @@ void Account::finishSave() {
     // The slot is emptied first, because the callback may save again.
     if (const Callback onSaved = std::exchange(_onSaved, {}))
         onSaved();
+    if (_replaying)
+        Server::getInstance().whenIdle(_resending, [this] { sendHeld(); });
+}
+
+/// At a connection: each save that spends or earns something and had no answer goes again, one after another, under
+/// its own id, with the member's copy as it is now; then the copy itself, if the server lacks it.
+void Account::sendHeld() {
+    _replaying = false;
+    const UserVO& record = User::userVo();
+    if (record.guest() || record.username.empty())
+        return;
+    if (const auto held = _unconfirmed.firstHeld(record)) {
+        _replaying = true;
+        const PlayerState& player = PlayerState::current();
+        send(ProgressionDocument::write(player.progress, player.record), held->fields);
+    } else if (_unconfirmed.pending(record) || std::exchange(_delivered, false)) {
+        saveNow();
+    }
+}
+
+std::string Account::purchase(int price, int item) {
+    const UserVO& record = User::userVo();
+    const std::string id = newSaveId();
+    _unconfirmed.hold({{"SpentPoints", std::to_string(price)}, {"SaveID", id}}, record, item);
+    Server::getInstance().purchase(record.sessionID, static_cast<unsigned>(price), id);
+    return id;
+}
+
+void Account::purchaseAnswered(const std::string& saveId, const Json& answer) {
+    UserVO& record = User::userVo();
+    // An answer of any kind settles the purchase; only a lost one leaves it for the next connection.
+    _unconfirmed.answered(saveId, record);
+    if (answer.has("MemberPoints"))
+        record.socialPoint = answer["MemberPoints"].integer();
+}
+
+/// The server answered for a member other than this session's: nothing of it is taken, and the session ends here as
+/// if the server had ended it.
+void Account::endSessionOf() {
+    log("A profile of another member came for this session");
+    Popup::getInstance().show(std::string(SESSION_ENDED) + "\nPlease log in again.");
+    forgetRefusedSession();
 }
 
 void Account::connect(ConnectionType type, std::function<void(bool)> onEnd) {
-    const auto onAnswer = [this, type, onEnd = std::move(onEnd)](const Json& answer) {
-        if (showIfRefused(answer)) {
+    // A stored session is the session of the member whose copy the device holds.
+    const std::string member = type == ConnectionType::Starter ? _unconfirmed.member() : std::string();
+    const auto onAnswer = [this, type, member, onEnd = std::move(onEnd)](const Json& answer) {
+        if (isProfile(answer) && namesAnother(answer, member)) {
+            endSessionOf();
+            onEnd(false);
+        } else if (showIfRefused(answer)) {
             if (endsSession(answer))
                 forgetRefusedSession();
             else
@@ -202,11 +300,8 @@ void Account::connect(ConnectionType type, std::function<void(bool)> onEnd) {
             // After whatever the caller sent on its own behalf, such as start-up's device facts, has been answered.
             Server::getInstance().whenIdle(_connecting, [type] { greetAtHome(type); });
             // What the server has not taken goes to it then, unless a save of the greeting has taken it already.
-            if (mustSend)
-                Server::getInstance().whenIdle(_resending, [this] {
-                    if (_unconfirmed.pending(User::userVo()))
-                        saveNow();
-                });
+            if (mustSend || _unconfirmed.firstHeld(User::userVo()))
+                Server::getInstance().whenIdle(_resending, [this] { sendHeld(); });
         }
     };
     User::signals().picturesOutdated.emit();
@@ -216,7 +311,8 @@ void Account::connect(ConnectionType type, std::function<void(bool)> onEnd) {
 
 bool Account::takeProfile(const Json& profile) {
     User::feed(profile);
-    const UnconfirmedSave::Resumed resumed = _unconfirmed.resume(profile["MembersProfile"].text(), User::userVo());
+    const UnconfirmedSave::Resumed resumed =
+        _unconfirmed.resume(profile["MembersProfile"].text(), chainOf(profile), User::userVo());
     User::initData(resumed.copy);
 
     const double serverTime = profile["ServerTime"].number();
@@ -233,7 +329,7 @@ void Account::askToLogOut() {
     const std::string question = fmt::format(
         "You are currently logged in as:\nUsername: {}\nEmail: {}\n\nIf you log out, you will not have access\n"
         "to the levels that you have beaten or your\nin-game currency until you log in again.",
-        record.username, record.email);
+        GenericPopup::nameFor(record.username, "Username: "), GenericPopup::nameFor(record.email, "Email: "));
     GenericPopup::getInstance().show(question, {GenericPopup::OK, GenericPopup::CANCEL}, [this] { logOut(); });
 }
 

@@ -20,6 +20,11 @@ public:
     void save(Callback onSaved, const std::optional<ResultVO>& result = {}, bool locally = false);
     void connect(ConnectionType type, std::function<void(bool connected)> onEnd);
     void askToLogOut();
+    /// Spends social points on `item` in a save of its own, which is held with the member's play until an answer
+    /// comes: one whose answer is lost goes again at the next connection, and gives the item then. Gives its id.
+    std::string purchase(int price, int item);
+    /// The purchase's answer, whatever it says, has come.
+    void purchaseAnswered(const std::string& saveId, const Json& answer);
 
 private:
     /// Whether the copy that it loaded must go to the server.
@@ -29,6 +34,9 @@ private:
     /// Keeps the document and, given fields to post, sends it.
     void send(const std::string& document, std::optional<Form> fields);
     void onSaveAnswer(const Json& answer);
+    void takeSaveAnswer(const Json& answer);
+    void sendHeld();
+    void endSessionOf();
     void catchUp();
     void finishSave();
     void logOut();
@@ -48,6 +56,10 @@ private:
         Form fields;
     } _sending;
     int _catchUps = 0;
+    /// Whether the saves held from an earlier connection are being sent.
+    bool _replaying = false;
+    /// Whether such a save has given the player an item that the member's copy does not hold yet.
+    bool _delivered = false;
 };
 
 } // namespace vuzido

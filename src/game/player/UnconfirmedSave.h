@@ -9,8 +9,11 @@
 /// and only that member's next connection takes it. Another account that loads on the device leaves it where it is.
 
 #include "game/data/UserVO.h"
+#include "platform/runtime/Url.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace vuzido {
 
@@ -23,8 +26,18 @@ public:
         bool mustSend = false;
     };
 
-    /// At a connection, with the member's profile just fed: the copy to load.
-    Resumed resume(const std::string& serverCopy, const UserVO& member);
+    /// A save that spends or earns something, kept until its answer comes, so that one whose answer was lost is sent
+    /// again under its `SaveID`, which the server counts once.
+    struct Held {
+        /// All but the progression and what it replaces.
+        Form fields;
+        /// The item that a purchase pays for; 0 for other saves.
+        int item = 0;
+    };
+
+    /// At a connection, with the member's profile just fed: the copy to load. `chain` names the server's copy and
+    /// those it grew from, newest first, as the profile's `ProfileChain` does; empty where the server names none.
+    Resumed resume(const std::string& serverCopy, std::vector<std::string> chain, const UserVO& member);
     /// Keeps a save's document before anything else is written. Gives the fingerprint of the server copy that the
     /// document grew from, for the save to name; empty for a guest.
     std::string keep(const std::string& document, const UserVO& record, bool sent);
@@ -32,6 +45,15 @@ public:
     bool pending(const UserVO& member) const;
     /// The server has taken this document.
     void confirm(const std::string& document, const UserVO& member);
+
+    /// Holds a save's fields, with its `SaveID`, before they leave, if they spend or earn something.
+    void hold(const Form& fields, const UserVO& member, int item = 0);
+    /// The oldest save held for the member, if any.
+    std::optional<Held> firstHeld(const UserVO& member) const;
+    /// The save with this id has had its answer: it is held no longer. Gives what was held.
+    std::optional<Held> answered(const std::string& saveId, const UserVO& member);
+    /// The member whose copy the device holds, and whose stored session it is.
+    std::string member() const;
 
     /// The device's copy is held for the member whose session has just ended.
     void holdForMember();

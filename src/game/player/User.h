@@ -133,6 +133,11 @@ public:
     static void connect(ConnectionType type, const Owner& owner, std::function<void(bool connected)> callback);
     /// Asks for confirmation, then logs out.
     static void disconnect();
+    /// Spends social points on `item`, and gives the id under which the purchase goes; the caller listens for its
+    /// answer, and passes it to `purchaseAnswered`. One whose answer is lost goes again at the member's next
+    /// connection, which then gives the item.
+    static std::string purchase(int price, int item);
+    static void purchaseAnswered(const std::string& purchase, const Json& answer);
 
     /// Copies a member profile into the record.
     static void feed(const Json& profile);

@@ -117,6 +117,14 @@ void User::disconnect() {
     Account::getInstance().askToLogOut();
 }
 
+std::string User::purchase(int price, int item) {
+    return Account::getInstance().purchase(price, item);
+}
+
+void User::purchaseAnswered(const std::string& purchase, const Json& answer) {
+    Account::getInstance().purchaseAnswered(purchase, answer);
+}
+
 void User::feed(const Json& profile) {
     MemberProfile::feed(profile, userVo());
 }

@@ -5,6 +5,7 @@
 #include "game/shell/CrossButton.h"
 #include "game/shell/Layout.h"
 #include "game/shell/TextUtils.h"
+#include "platform/display/text/OutsideName.h"
 #include "platform/runtime/Runtime.h"
 
 namespace vuzido {
@@ -44,6 +45,10 @@ void GenericPopup::show(std::string_view message, const std::vector<Choice>& but
     } else {
         addChoices(buttons, std::move(callback), box);
     }
+}
+
+std::string GenericPopup::nameFor(std::string_view name, std::string_view beside) {
+    return outsideName(name, TextUtils::format(TEXT_SIZE, BLACK), BOX.x - 2 * TEXT_MARGIN, beside);
 }
 
 void GenericPopup::addNotice(std::string_view message, const Rect& box) {

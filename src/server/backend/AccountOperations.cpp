@@ -125,9 +125,9 @@ Answer findReferrerByAddress(const Call& call) {
     return {{"result", true}, {"info", {{"ReferrerUsername", call.store.members.byId(*referrer).value().username}}}};
 }
 
-bool hashesPassword(const Fields& query) {
-    const std::string operation = query.optionalText("fginit2");
-    return operation == "login" || (operation == "register" && query.optionalText("RegType") != "quick-reg");
+bool hashesPassword(const Form& query) {
+    const std::string operation = query.get("fginit2");
+    return operation == "login" || (operation == "register" && query.get("RegType") != "quick-reg");
 }
 
 Answer registerMember(const Call& call) {

@@ -6,6 +6,7 @@
 #include "server/backend/Operations.h"
 #include "server/backend/Scripts.h"
 #include "server/support/Fields.h"
+#include "server/support/Notices.h"
 #include "server/support/Refusal.h"
 #include "server/support/Text.h"
 
@@ -46,20 +47,6 @@ Options checked(Options options) {
         throw std::invalid_argument("the host name may hold only letters, digits, dashes and dots");
     }
     return options;
-}
-
-/// Every answer may be shown only in a frame of this server's own pages, so that no page elsewhere can frame the
-/// game, the editor or the back office and have the player click there. What is not a page or a program, even a
-/// levels document or an answer that holds markup, is never run as one: it is not sniffed, and were it opened as a
-/// page, it would be a sandboxed page that may load nothing.
-Response guarded(Response response) {
-    const bool runs =
-        response.contentType.starts_with("text/html") || response.contentType.starts_with("text/javascript");
-    response.headers["Content-Security-Policy"] =
-        runs ? "frame-ancestors 'self'" : "default-src 'none'; sandbox; frame-ancestors 'self'";
-    response.headers["X-Frame-Options"] = "SAMEORIGIN";
-    response.headers["X-Content-Type-Options"] = "nosniff";
-    return response;
 }
 
 /// What a share link shows: it notes the visit from the page itself, and goes on to the game. A picture, a script or
@@ -116,7 +103,7 @@ void Backend::foundNetwork() {
 }
 
 bool Backend::hashesPassword(const Request& request) {
-    return request.path() == "/api/" && server::hashesPassword(Fields(Url::query(request.target)));
+    return request.path() == "/api/" && server::hashesPassword(Url::query(request.target));
 }
 
 Response Backend::handle(const Request& request) {
@@ -141,13 +128,13 @@ void Backend::handle(Request request, Reply reply) {
 
 Response Backend::answer(const Request& request) {
     try {
-        return guarded(route(request));
+        return route(request);
     } catch (const Refusal& refusal) {
-        return guarded(Response::text(Status::BadRequest, refusal.what()));
+        return Response::text(Status::BadRequest, refusal.what());
     } catch (const std::exception& failure) {
         // The request stays out of the log: its query may hold a password or a session id.
-        fmt::print(stderr, "A request failed: {}\n", failure.what());
-        return guarded(Response::text(Status::InternalError, "The server could not do that"));
+        Notices::server().note(Notice::Failed, fmt::format("a request failed: {}", failure.what()));
+        return Response::text(Status::InternalError, "The server could not do that");
     }
 }
 
@@ -157,6 +144,14 @@ Response Backend::route(const Request& request) {
     // Pages and share links may be opened from anywhere, but only this server's own pages may use the scripts.
     if (!isOwnRequest(request, _options) || (script != SCRIPTS.end() && !comesFromOwnPage(request))) {
         return Response::text(Status::Forbidden, "This server answers its own pages only");
+    }
+    // A preflight from its own pages is answered, and grants nothing: no page elsewhere may send what needs one.
+    if (request.method != "GET" && request.method != "HEAD" && request.method != "POST") {
+        Response refusal = request.method == "OPTIONS"
+                               ? Response{.status = Status::NoContent}
+                               : Response::text(Status::MethodNotAllowed, "Only GET and POST are answered");
+        refusal.headers["Allow"] = "GET, HEAD, POST, OPTIONS";
+        return refusal;
     }
     if (script != SCRIPTS.end()) {
         return script->second(request, _options, _store);

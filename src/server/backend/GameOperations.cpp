@@ -17,6 +17,7 @@ constexpr size_t PRIZE_LIST_BYTES = 16 * 1024;
 constexpr std::int64_t MAX_STARS_PER_SAVE = 1000;
 /// A bonus id is world × this + scene + 1.
 constexpr std::int64_t BONUS_IDS_PER_WORLD = 8;
+constexpr size_t SAVE_ID_CHARACTERS = 64;
 
 void listPrizes(Answer& profile, const std::vector<Prize>& prizes) {
     Answer& weekly = profile["RecentWeeklyPrizes"] = Answer::array();
@@ -90,6 +91,7 @@ Answer getData(const Call& call) {
                       {"MemberPoints", member.points},
                       {"TopScore", member.topScore},
                       {"MembersProfile", store.members.progression(member.id)},
+                      {"ProfileChain", store.members.progressionChain(member.id)},
                       {"PrizeEntries", store.ledger.prizeEntries(member.id, call.now)},
                       {"sessionCreated", std::to_string(session.created)},
                       {"ServerTime", call.now}};
@@ -113,20 +115,24 @@ Answer saveData(const Call& call) {
 
     // A save names the copy that it grew from; if another writer has replaced that copy since, nothing is kept, and
     // the game merges the two before it saves again.
-    if (form.has("Replaces") && form.text("Replaces") != fingerprintText(store.members.progression(member))) {
-        return {{"ProfileChanged", true}};
+    const bool continues = form.has("Replaces");
+    if (continues && form.text("Replaces") != fingerprintText(store.members.progression(member))) {
+        return {{"ProfileChanged", true}, {"ProfileChain", store.members.progressionChain(member)}};
     }
+    // A save whose answer was lost comes again under the same id: what it spends and earns counts once.
+    const bool again = form.has("SaveID") && !store.ledger.recordSave(member, form.text("SaveID", SAVE_ID_CHARACTERS));
     const bool spends = form.has("SpentPoints");
-    if (spends && !store.ledger.spendPoints(member, form.integer("SpentPoints", 0, UINT32_MAX))) {
+    const std::int64_t spent = spends ? form.integer("SpentPoints", 0, UINT32_MAX) : 0;
+    if (spends && !again && !store.ledger.spendPoints(member, spent)) {
         throw Refusal("Not enough Social Points");
     }
     if (!spends || form.has("MembersProfile")) {
-        store.members.setProgression(member, form.text("MembersProfile", PROGRESSION_BYTES));
+        store.members.setProgression(member, form.text("MembersProfile", PROGRESSION_BYTES), continues);
     }
     if (form.has("Score")) {
         store.members.recordScore(member, form.amount("Score"));
     }
-    if (form.has("PrizeStars")) {
+    if (form.has("PrizeStars") && !again) {
         store.ledger.addPrizeStars(member, form.integer("PrizeStarsLevel", 1, Ledger::DIFFICULTIES),
                                    form.integer("PrizeStars", 0, MAX_STARS_PER_SAVE), call.now);
     }
@@ -137,6 +143,7 @@ Answer saveData(const Call& call) {
     markPrizesReceived(call, member);
 
     answer["PrizeEntries"] = store.ledger.prizeEntries(member, call.now);
+    answer["MemberPoints"] = store.members.byId(member).value().points;
     return answer;
 }
 

@@ -31,8 +31,9 @@ inline crypto::Cost passwordCost(const Options& options) {
 }
 
 // AccountOperations.cpp
-/// Whether the operation that `query` names hashes a password, and so waits for a turn on the hashing queue.
-bool hashesPassword(const Fields& query);
+/// Whether the operation that `query` names hashes a password, and so waits for a turn on the hashing queue. It reads
+/// the fields as they came and checks none: that is the operation's own work, on a thread that may refuse it.
+bool hashesPassword(const Form& query);
 Answer checkReferrer(const Call& call);
 Answer findReferrerByAddress(const Call& call);
 /// Outside a transaction.

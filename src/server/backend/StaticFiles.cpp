@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Format {
-    const char* contentType = "application/octet-stream";
+    const char* contentType;
     bool compresses = true;
 };
 
@@ -38,9 +38,13 @@ const std::map<std::string, Format> FORMATS = {
     {".ogg", {"audio/ogg", false}},
 };
 
-Format formatOf(const fs::path& path) {
+/// Only the kinds of file that the pages load are served: the folders also hold what builds them.
+std::optional<Format> formatOf(const fs::path& path) {
     const auto found = FORMATS.find(path.extension());
-    return found == FORMATS.end() ? Format() : found->second;
+    if (found == FORMATS.end()) {
+        return std::nullopt;
+    }
+    return found->second;
 }
 
 /// No step of the path climbs out of the site, starts again at the root, or names a hidden file.
@@ -78,13 +82,16 @@ std::string contentOf(const std::string& file) {
 
 Response StaticFiles::serve(const Request& request) {
     if (request.method != "GET" && request.method != "HEAD") {
-        return Response::text(Status::MethodNotAllowed, "Files can only be read");
+        Response refusal = Response::text(Status::MethodNotAllowed, "Files can only be read");
+        refusal.headers["Allow"] = "GET, HEAD";
+        return refusal;
     }
     const std::string path = request.path() == "/" ? "/index.html" : request.path();
     if (!staysInside(path)) {
         return Response::text(Status::BadRequest, "Bad path");
     }
-    const auto file = locate(path);
+    const auto format = formatOf(path);
+    const auto file = format ? locate(path) : std::nullopt;
     if (!file) {
         return Response::text(Status::NotFound, "No such file");
     }
@@ -93,19 +100,18 @@ Response StaticFiles::serve(const Request& request) {
         "W/\"{:x}-{:x}\"", static_cast<std::uint64_t>(fs::last_write_time(*file).time_since_epoch().count()),
         fs::file_size(*file));
     // Typed even when it is not sent again, since the headers that go with the type replace those the browser holds.
-    const Format format = formatOf(path);
-    Response response{.contentType = format.contentType,
+    Response response{.contentType = format->contentType,
                       .headers = {{"ETag", tag}, {"Cache-Control", "no-cache"}, {"Vary", "Accept-Encoding"}}};
     if (request.ifNoneMatch == tag) {
         response.status = Status::NotModified;
         return response;
     }
 
-    const bool compress = format.compresses && contains(request.acceptEncoding, "gzip");
+    const bool compress = format->compresses && contains(request.acceptEncoding, "gzip");
     if (compress) {
         response.headers["Content-Encoding"] = "gzip";
     }
-    response.body = compress ? compressed(*file, tag) : contentOf(*file);
+    response.file = bytesOf(*file, tag, compress);
     return response;
 }
 
@@ -122,15 +128,20 @@ std::optional<std::string> StaticFiles::locate(const std::string& path) const {
     return std::nullopt;
 }
 
-std::string StaticFiles::compressed(const std::string& file, const std::string& tag) {
+std::shared_ptr<const std::string> StaticFiles::bytesOf(const std::string& file, const std::string& tag,
+                                                        bool compress) {
+    const Key key{file, compress};
     std::unique_lock lock(_mutex);
-    if (const Compressed& known = _cache[file]; known.tag == tag) {
-        return known.bytes;
+    if (const Copy& known = _copies[key]; known.tag == tag) {
+        if (auto bytes = known.shared.lock()) {
+            return bytes;
+        }
     }
     lock.unlock();
-    std::string bytes = gzip(contentOf(file));
+    auto bytes = std::make_shared<const std::string>(compress ? gzip(contentOf(file)) : contentOf(file));
     lock.lock();
-    _cache[file] = {tag, bytes};
+    // A compressed copy costs work to make again, so it stays; a plain one goes with the last response that sends it.
+    _copies[key] = {tag, compress ? bytes : nullptr, bytes};
     return bytes;
 }
 

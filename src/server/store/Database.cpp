@@ -1,5 +1,8 @@
 #include "server/store/Database.h"
 
+#include "server/support/Notices.h"
+#include "server/support/Refusal.h"
+
 #include <sqlite3.h>
 
 #include <stdexcept>
@@ -92,6 +95,12 @@ void Database::transaction(const std::function<void()>& work) {
 }
 
 void Database::check(int result) const {
+    // Nothing was written, and the player's game is still on their device: they can play on, and the save is tried
+    // again at the next change.
+    if ((result & 0xff) == SQLITE_FULL) {
+        Notices::server().note(Notice::DiskFull, "the disk is full: saves are refused");
+        throw Refusal("The server could not\nsave: its disk is full.");
+    }
     if (result != SQLITE_OK && result != SQLITE_DONE) {
         throw std::runtime_error(_path + ": " + sqlite3_errmsg(_connection.get()));
     }

@@ -4,6 +4,8 @@ namespace vuzido::server {
 namespace {
 
 constexpr std::int64_t STARS_PER_ENTRY = 12;
+/// Far more saves than a device holds unanswered.
+constexpr std::int64_t KEPT_SAVE_IDS = 64;
 
 /// Weeks start on Monday, UTC. The epoch fell on a Thursday.
 std::int64_t weekOf(std::int64_t time) {
@@ -39,6 +41,16 @@ std::int64_t Ledger::prizeEntries(Id member, std::int64_t now) {
                                      " WHERE member = ?",
                                      {weekOf(now), member});
     return stars->integer(0) / STARS_PER_ENTRY - stars->integer(1) / STARS_PER_ENTRY;
+}
+
+bool Ledger::recordSave(Id member, const std::string& saveId) {
+    if (_database.run("INSERT OR IGNORE INTO taken_saves (member, save_id) VALUES (?, ?)", {member, saveId}) == 0) {
+        return false;
+    }
+    _database.run("DELETE FROM taken_saves WHERE member = ?1 AND rowid NOT IN"
+                  " (SELECT rowid FROM taken_saves WHERE member = ?1 ORDER BY rowid DESC LIMIT ?2)",
+                  {member, KEPT_SAVE_IDS});
+    return true;
 }
 
 bool Ledger::recordClaim(Id member, std::int64_t bonusId) {

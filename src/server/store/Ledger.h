@@ -35,6 +35,9 @@ public:
     /// The entries earned in the week of `now`. Stars short of an entry carry over into the next week.
     std::int64_t prizeEntries(Id member, std::int64_t now);
 
+    /// False when a save of the member's has come under that id before; the newest ids are kept.
+    bool recordSave(Id member, const std::string& saveId);
+
     /// False when the member has claimed that bonus before.
     bool recordClaim(Id member, std::int64_t bonusId);
 

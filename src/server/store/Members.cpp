@@ -1,5 +1,6 @@
 #include "server/store/Members.h"
 
+#include "platform/runtime/Fingerprint.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/Url.h"
 #include "server/support/Crypto.h"
@@ -92,8 +93,27 @@ std::string Members::progression(Id member) {
     return row ? row->text(0) : "";
 }
 
-void Members::setProgression(Id member, const std::string& document) {
-    _database.run("REPLACE INTO progressions (member, document) VALUES (?, ?)", {member, document});
+void Members::setProgression(Id member, const std::string& document, bool continues) {
+    std::vector<std::string> chain{fingerprintText(document)};
+    if (continues) {
+        for (std::string& print : progressionChain(member)) {
+            if (chain.size() < CHAIN_LENGTH) {
+                chain.push_back(std::move(print));
+            }
+        }
+    }
+    _database.run("REPLACE INTO progressions (member, document, chain) VALUES (?, ?, ?)",
+                  {member, document, join(chain, ",")});
+}
+
+std::vector<std::string> Members::progressionChain(Id member) {
+    const auto row = _database.row("SELECT chain, document FROM progressions WHERE member = ?", {member});
+    if (!row) {
+        return {};
+    }
+    // A copy kept before the server kept chains begins its own.
+    const std::string chain = row->text(0);
+    return chain.empty() ? std::vector<std::string>{fingerprintText(row->text(1))} : split(chain, ',');
 }
 
 void Members::recordScore(Id member, double score) {

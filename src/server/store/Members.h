@@ -51,9 +51,17 @@ public:
     /// A user name that nobody has, as close to `wish` as a user name can be.
     std::string freeUsername(const std::string& wish);
 
+    /// The copies of the progression that one line of saves has kept.
+    static constexpr size_t CHAIN_LENGTH = 16;
+
     /// The game's own document, which the server keeps without reading it.
     std::string progression(Id member);
-    void setProgression(Id member, const std::string& document);
+    /// Replaces the document. A save that `continues` the copy it replaces (one made from it) adds to that copy's
+    /// chain; any other begins a chain of its own.
+    void setProgression(Id member, const std::string& document, bool continues);
+    /// The fingerprints of the copy kept now and of those that it grew from, newest first, at most `CHAIN_LENGTH`;
+    /// none for a member who has never saved.
+    std::vector<std::string> progressionChain(Id member);
     void recordScore(Id member, double score);
     void recordDevice(Id member, const std::string& deviceId, const DeviceFacts& facts);
 

@@ -30,7 +30,8 @@ constexpr const char* SCHEMA = R"sql(
     CREATE INDEX IF NOT EXISTS sessions_by_member ON sessions (member);
     CREATE TABLE IF NOT EXISTS progressions (
         member   INTEGER PRIMARY KEY REFERENCES members,
-        document TEXT NOT NULL
+        document TEXT NOT NULL,
+        chain    TEXT NOT NULL DEFAULT ''
     );
     CREATE TABLE IF NOT EXISTS devices (
         member      INTEGER NOT NULL REFERENCES members,
@@ -46,6 +47,11 @@ constexpr const char* SCHEMA = R"sql(
         difficulty INTEGER NOT NULL,
         stars      INTEGER NOT NULL,
         PRIMARY KEY (member, week, difficulty)
+    );
+    CREATE TABLE IF NOT EXISTS taken_saves (
+        member  INTEGER NOT NULL REFERENCES members,
+        save_id TEXT NOT NULL,
+        UNIQUE (member, save_id)
     );
     CREATE TABLE IF NOT EXISTS claims (
         member   INTEGER NOT NULL REFERENCES members,
@@ -99,6 +105,11 @@ Store::Store(const std::string& folder, bool durable) : _database(prepareFile(fo
             !_database.row("SELECT 1 FROM pragma_table_info('sessions') WHERE name = 'used'")) {
             _database.script("ALTER TABLE sessions ADD COLUMN used INTEGER NOT NULL DEFAULT 0;"
                              " UPDATE sessions SET used = created");
+        }
+        // A database from before the server kept the copies that each one grew from: each copy begins its own line.
+        if (_database.row("SELECT 1 FROM sqlite_schema WHERE name = 'progressions'") &&
+            !_database.row("SELECT 1 FROM pragma_table_info('progressions') WHERE name = 'chain'")) {
+            _database.script("ALTER TABLE progressions ADD COLUMN chain TEXT NOT NULL DEFAULT ''");
         }
         _database.script(SCHEMA);
     });

@@ -3,12 +3,15 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace vuzido::server {
 
 enum class Status {
     Ok = 200,
+    NoContent = 204,
     Found = 302,
     NotModified = 304,
     BadRequest = 400,
@@ -19,6 +22,7 @@ enum class Status {
     PayloadTooLarge = 413,
     HeadTooLarge = 431,
     InternalError = 500,
+    Unavailable = 503,
 };
 
 struct Request {
@@ -47,6 +51,10 @@ struct Response {
     std::string contentType;
     std::string body;
     std::map<std::string, std::string> headers;
+    /// A file's bytes, sent in place of `body`: every response that sends the file shares one copy.
+    std::shared_ptr<const std::string> file;
+
+    std::string_view content() const { return file ? std::string_view(*file) : std::string_view(body); }
 
     static Response text(Status status, std::string line);
     static Response json(std::string document);

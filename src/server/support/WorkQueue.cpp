@@ -1,5 +1,7 @@
 #include "server/support/WorkQueue.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -32,18 +34,27 @@ bool WorkQueue::offer(std::function<void()> job) {
     return true;
 }
 
+/// A job that throws must not end its thread, which others wait on, nor the process.
+void WorkQueue::run(const std::function<void()>& job) {
+    try {
+        job();
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "A job failed: {}\n", failure.what());
+    }
+}
+
 void WorkQueue::serve() {
     std::unique_lock lock(_mutex);
     while (true) {
         _arrived.wait(lock, [this] { return _closing || !_jobs.empty(); });
-        if (_jobs.empty()) {
+        if (_closing) {
             return;
         }
         const std::function<void()> job = std::move(_jobs.front());
         _jobs.pop_front();
         ++_running;
         lock.unlock();
-        job();
+        run(job);
         lock.lock();
         --_running;
     }

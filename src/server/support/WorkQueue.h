@@ -21,15 +21,17 @@ public:
     /// Holds at most `threads` + `waiting` jobs, running or not: a job that an idle thread has yet to take counts as
     /// one that runs.
     WorkQueue(size_t threads, size_t waiting);
-    /// Runs every job that was taken, then returns.
+    /// Lets the jobs that run end, and drops those that wait: whoever waits for them is going too.
     ~WorkQueue();
     WorkQueue(const WorkQueue&) = delete;
     WorkQueue& operator=(const WorkQueue&) = delete;
 
-    /// Takes the job unless as many wait already as the queue has room for. A job must not throw.
+    /// Takes the job unless as many wait already as the queue has room for. A job that throws is logged, and the
+    /// queue goes on.
     bool offer(std::function<void()> job);
 
 private:
+    static void run(const std::function<void()>& job);
     void serve();
 
     const size_t _room;

@@ -8,6 +8,7 @@
 #include "game/player/PlayerState.h"
 #include "game/player/ProgressionDocument.h"
 #include "game/player/User.h"
+#include "game/screens/shop/Payment.h"
 #include "platform/runtime/Fingerprint.h"
 #include "platform/runtime/Strings.h"
 #include "support/LocalBackend.h"
@@ -305,6 +306,40 @@ const Story STORIES[] = {
          test.restartConnected();
      },
      {{{0, 3}, {1, 2}, {2, 3}, {3, 1}}, 30 + 30 + 30 + 30 - PRICE, {ITEM}}},
+    // The save reaches the server, but its answer never comes back, and then another writer writes on top of it.
+    {"TheAnswerWasLostAndAnotherDeviceSavedOnTop",
+     [](HeldPlay& test) {
+         test.loseSaves(true);
+         test.win(1, 2);
+         test.buy();
+         test.saves = {};
+         test.otherDeviceWins(2, 1);
+         test.restartConnected();
+     },
+     {{{0, 3}, {1, 2}, {2, 1}}, 30 + 30 - PRICE + 30, {ITEM}}},
+    {"TheAnswerWasLostAndTheBackOfficeSetTheGems",
+     [](HeldPlay& test) {
+         test.loseSaves(true);
+         test.win(1, 2);
+         test.buy();
+         test.saves = {};
+         test.backOfficeSetsGems(100);
+         test.restartConnected();
+     },
+     // The purchase came after the copy that the operator changed.
+     {{{0, 3}, {1, 2}}, 100 - PRICE, {ITEM}}},
+    {"TheAnswerWasLostAndTheOpenGameSavedAgainAfterAnotherDevice",
+     [](HeldPlay& test) {
+         test.loseSaves(true);
+         test.win(1, 2);
+         test.saves = {};
+         test.otherDeviceWins(2, 1);
+         test.win(3, 1);
+         test.buy();
+         EXPECT_EQ(test.game.message(), "");
+         test.restartConnected();
+     },
+     {{{0, 3}, {1, 2}, {2, 1}, {3, 1}}, 30 + 30 + 30 + 30 - PRICE, {ITEM}}},
     {"KilledInsideTheMergeBeforeItsSaveArrived",
      [](HeldPlay& test) {
          test.endSession();
@@ -333,6 +368,105 @@ const Story STORIES[] = {
 
 INSTANTIATE_TEST_SUITE_P(HeldPlay, Orderings, testing::ValuesIn(STORIES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// A save that spends or earns something and loses its answer goes again at the next connection under its own id, so
+/// that the server counts it once, whether or not it had arrived.
+class LostAnswers : public HeldPlay, public testing::WithParamInterface<bool> {
+protected:
+    bool arrives() const { return GetParam(); }
+
+    Json profileOnServer() {
+        const std::string sid = elsewhere();
+        const Json profile = game.backend().profile(sid);
+        game.backend().ask("logout", {{"sid", sid}});
+        return profile;
+    }
+};
+
+TEST_P(LostAnswers, APurchaseWithPointsIsPaidForOnceAndItsItemGiven) {
+    ASSERT_EQ(User::socialPoint(), 5);
+    loseSaves(arrives());
+    bool paid = false;
+    const Owner shop;
+    Payment::spendSocialPoints(3, ITEM, shop, [&] { paid = true; });
+    game.pass(20'000);
+    EXPECT_FALSE(paid);
+    saves = {};
+
+    restartConnected();
+    EXPECT_EQ(Holding::ofPlayer().inventory, std::vector<int>{ITEM});
+    EXPECT_EQ(onServer().inventory, std::vector<int>{ITEM});
+    EXPECT_EQ(User::socialPoint(), 2);
+    EXPECT_EQ(profileOnServer()["MemberPoints"].integer(), 2);
+
+    // Nothing is held any more: another start sends nothing of it again.
+    restartConnected();
+    EXPECT_EQ(Holding::ofPlayer().inventory, std::vector<int>{ITEM});
+    EXPECT_EQ(profileOnServer()["MemberPoints"].integer(), 2);
+}
+
+TEST_P(LostAnswers, AWinsPrizeStarsAndScoreCountOnce) {
+    loseSaves(arrives());
+    MapSteps::win("mountain", 0, 1, 2);
+    const Owner level;
+    User::save(level, {}, ResultVO{.score = 4321, .stars = 2, .difficulty = 1});
+    game.pass(20'000);
+    saves = {};
+
+    restartConnected();
+    restartConnected();
+    const Json profile = profileOnServer();
+    EXPECT_EQ(profile["PrizeStarsLevel1"].integer(), 2);
+    EXPECT_EQ(profile["TopScore"].number(), 4321);
+    EXPECT_EQ(onServer().stars, (std::map<int, int>{{1, 2}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(HeldPlay, LostAnswers, testing::Bool(),
+                         [](const auto& info) { return info.param ? "AfterTheSaveArrived" : "BeforeItArrived"; });
+
+/// Another writer changes the member's copy before each of the game's saves: the game gives up merging for now, the
+/// player goes on to what the save was for, and the next connection takes the play.
+TEST_F(HeldPlay, ASaveThatAlwaysMeetsANewerCopyStillLetsThePlayerGoOn) {
+    int written = 0;
+    saves = [&](const HttpRequest&) -> std::optional<ScriptedHttp::Reply> {
+        backOfficeSetsGems(1000 + ++written);
+        return std::nullopt;
+    };
+    MapSteps::win("mountain", 0, 1, 2);
+    bool goesOn = false;
+    const Owner result;
+    User::save(result, [&] { goesOn = true; });
+    game.waitUntil([&] { return goesOn; }, "the save's answer");
+    EXPECT_EQ(game.message(), "");
+    EXPECT_GT(written, 3);
+    saves = {};
+
+    restartConnected();
+    EXPECT_EQ(onServer(), (Holding{{{1, 2}}, 1000 + written}));
+}
+
+/// An answer that names another member than the session's own is no profile of this session: nothing of it is loaded
+/// or saved, and the session ends here.
+TEST_F(HeldPlay, AProfileOfAnotherMemberEndsTheSession) {
+    const Holding before = onServer();
+    const std::string bob = game.backend().addMember("bob@example.org", "secret-2", "Bob");
+    game.backend().ask("savedata", {{"sid", bob}},
+                       Form{{"MembersProfile", ServerCopy::wrap(R"(<player><gems>777</gems></player>)")}});
+    game.host().http().intercept = [&](const HttpRequest& request) -> std::optional<ScriptedHttp::Reply> {
+        if (!contains(request.url, "getdata"))
+            return std::nullopt;
+        return ScriptedHttp::Reply{{200, game.backend().profile(bob).dump()}};
+    };
+    game.launch();
+    game.waitUntil([&] { return !game.message().empty(); }, "the refusal");
+    EXPECT_THAT(game.message(), HasSubstr("Your session has ended."));
+    EXPECT_FALSE(User::loggedIn());
+    EXPECT_NE(User::userVo().gems, 777);
+    User::save();
+    game.pass(1000);
+    game.host().http().intercept = {};
+    EXPECT_EQ(onServer(), before);
+}
 
 /// A share link and an account made for the device while play is held for the member: the one makes no account by
 /// itself, the other starts afresh, and the member gets their play back.

@@ -82,7 +82,7 @@ TEST_F(ServerClient, SendsEachOperationWithItsKeysInOrder) {
     client.logout("S");
     client.getUserData("S");
     client.saveData("S", {{"MembersProfile", "\"<p/>\""}});
-    client.purchase("S", 12);
+    client.purchase("S", 12, "P");
     client.setDeviceData("S", "D", -1, 0, "");
     client.checkUsername("ann");
 
@@ -98,7 +98,7 @@ TEST_F(ServerClient, SendsEachOperationWithItsKeysInOrder) {
         "?fginit2=logout&sid=S&GameID=G",
         "?sid=S&fginit2=getdata&GameID=G",
         "?fginit2=savedata&sid=S&GameID=G POST MembersProfile=%22%3Cp%2F%3E%22",
-        "?fginit2=savedata&sid=S&GameID=G POST ChargeForGame=0&SpentPoints=12",
+        "?fginit2=savedata&sid=S&GameID=G POST ChargeForGame=0&SpentPoints=12&SaveID=P",
         "?fginit2=set-device-data&sid=S&GameID=G&DeviceID=D&OS=-1&Form=0&Hardware=",
         "?fginit2=esp-allowed&GameID=G&Username=ann",
     };
@@ -110,7 +110,7 @@ TEST_F(ServerClient, SendsEachOperationWithItsKeysInOrder) {
 
 TEST_F(ServerClient, AccountOperationsWaitForTheGameIdentifier) {
     client.login("ann", "pw");
-    client.purchase("S", 1);
+    client.purchase("S", 1, "P");
     pass(20);
     EXPECT_THAT(sent(), IsEmpty());
     EXPECT_THAT(heard, IsEmpty());
@@ -199,7 +199,7 @@ TEST_F(ServerClient, CompletesEveryOperationWithTheRealServerOverLoopback) {
     EXPECT_FALSE(answer().has("error"));
     client.login("ann", password);
     sid = answer()["sid"].text();
-    client.purchase(sid, 2);
+    client.purchase(sid, 2, "P");
     EXPECT_FALSE(answer().has("error"));
     client.checkUsername("ann");
     EXPECT_EQ(answer().text(), "true");

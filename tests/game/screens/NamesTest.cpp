@@ -3,6 +3,7 @@
 #include "game/data/OpenParams.h"
 #include "game/data/Pops.h"
 #include "game/player/User.h"
+#include "game/shell/GenericPopup.h"
 #include "game/shell/PopManager.h"
 #include "game/shell/ST.h"
 #include "platform/display/controls/TextInput.h"
@@ -17,7 +18,8 @@ namespace vuzido {
 namespace {
 
 /// A player's name in each of the common scripts, one of sixty characters, a member's first and last of sixty each, an
-/// accent typed apart, and pictographs joined into a family.
+/// accent typed apart, and pictographs joined into a family; one unbroken word of a hundred letters, Latin or Chinese,
+/// a keycap, brackets read from the right, and overrides that another server left in, closed or open.
 const std::string NAMES[] = {"Ελένη Παπαδοπούλου",
                              "Дмитрий Иванов",
                              "محمد علي",
@@ -31,7 +33,19 @@ const std::string NAMES[] = {"Ελένη Παπαδοπούλου",
                              "Maria-Magdalena Josephine Alexandrina Kowalczyk-Abernathy Jr",
                              "Maria-Magdalena Josephine Alexandrina Kowalczyk-Abernathy Jr "
                              "Maria-Magdalena Josephine Alexandrina Kowalczyk-Abernathy Jr",
-                             "Zoe\u0308 \u0639\u0644\u064A \U0001F468\u200D\U0001F469\u200D\U0001F467"};
+                             "Zoe\u0308 \u0639\u0644\u064A \U0001F468\u200D\U0001F469\u200D\U0001F467",
+                             std::string(100, 'W'),
+                             [] {
+                                 std::string word;
+                                 for (int i = 0; i < 100; ++i) {
+                                     word += "\u738B";
+                                 }
+                                 return word;
+                             }(),
+                             "Bo 1\uFE0F\u20E3",
+                             "\u0639\u0644\u064A (42)",
+                             "ann\u202Enimda\u202C",
+                             "ann\u202Enimda"};
 
 /// How to come to a screen that shows a name, and how to show it there.
 struct Screen {
@@ -79,6 +93,13 @@ void typeInRegistration(GameDriver& game, const std::string& name) {
     game.host().type(name);
 }
 
+void askToLogOut(GameDriver& game, const std::string& name) {
+    GenericPopup::getInstance().dispose();
+    User::userVo().username = User::userVo().email = name;
+    User::disconnect();
+    game.pass(500);
+}
+
 const Screen SCREENS[] = {
     {"prize", launch, prize(PrizeVO::GEMS)},
     {"physical prize", launch, prize(PrizeVO::PHYSICAL)},
@@ -88,6 +109,7 @@ const Screen SCREENS[] = {
     {"matching prizes", openLevel, popup(Pops::MATCHING_PRIZES)},
     {"bubble upgrade", openLevel, popup(Pops::BUBBLE_UPGRADE)},
     {"registration", launch, typeInRegistration},
+    {"log-out", launch, askToLogOut},
 };
 
 /// An input shows its text through a window that follows the caret.
@@ -100,11 +122,42 @@ bool insideAnInput(const DisplayObject& object) {
     return false;
 }
 
+/// A name from outside stands between these; inside them, its own ellipsis is no fault.
+constexpr char32_t ISOLATE = 0x2068, ISOLATE_END = 0x2069, ELLIPSIS = 0x2026;
+
+/// The game's own words that an ellipsis cut, or that a name turned around: on a line that reads from the left, they
+/// must stand in the order in which they were written.
+void ownWordsFaults(const TextLayout& layout, bool edited, std::vector<std::string>& faults) {
+    const auto& glyphs = layout.glyphs();
+    int inName = 0;
+    for (const TextLayout::Line& line : layout.lines()) {
+        double before = -1;
+        for (std::size_t i = line.first; i < line.end; ++i) {
+            const char32_t character = glyphs[i].character;
+            inName += character == ISOLATE ? 1 : character == ISOLATE_END && inName > 0 ? -1 : 0;
+            if (inName > 0) {
+                continue;
+            }
+            if (character == ELLIPSIS) {
+                faults.push_back("the text's own words cut");
+            }
+            if (!edited && glyphs[i].inked()) {
+                if (glyphs[i].x < before) {
+                    faults.push_back("its own words out of order on line " +
+                                     std::to_string(&line - &layout.lines()[0] + 1));
+                }
+                before = glyphs[i].x;
+            }
+        }
+    }
+}
+
 /// What a player would find wrong with a shown text that holds the name.
 std::vector<std::string> faultsOf(const TextField& field) {
     std::vector<std::string> faults;
     const TextLayout& layout = field.layout();
     const auto& glyphs = layout.glyphs();
+    ownWordsFaults(layout, insideAnInput(field), faults);
     for (const TextLayout::Glyph& glyph : glyphs) {
         if (glyph.font && glyph.character != U'?' && glyph.index == glyph.font->glyphOf(U'?')) {
             faults.push_back("a question mark in place of " + encodeUtf8(std::u32string(1, glyph.character)));

@@ -5,7 +5,9 @@
 #include "platform/display/controls/ScrollContainer.h"
 #include "platform/display/controls/TextInput.h"
 #include "platform/display/text/Fonts.h"
+#include "platform/display/text/OutsideName.h"
 #include "platform/display/text/TextLayout.h"
+#include "platform/runtime/Strings.h"
 
 namespace vuzido {
 namespace {
@@ -98,6 +100,91 @@ TEST_F(TextTest, MixedTextIsOrderedByTheBidirectionalAlgorithm) {
         EXPECT_LT(glyphs[leftToRight[i - 1]].x, glyphs[leftToRight[i]].x) << leftToRight[i];
     }
     EXPECT_TRUE(glyphs[0].rightToLeft && !glyphs[5].rightToLeft);
+}
+
+TEST_F(TextTest, BracketsInRightToLeftTextAreTurnedToHoldWhatTheyEnclose) {
+    // "Ali (42)", read from the right: the bracket written first stands on the right, so it shows as ")".
+    const TextLayout layout("\u0639\u0644\u064A (42)", {.font = "JandaManatee", .size = 20}, {}, {});
+    const auto& glyphs = layout.glyphs();
+    ASSERT_EQ(glyphs.size(), 8U);
+    const Font& face = *Fonts::find("JandaManatee");
+    EXPECT_EQ(glyphs[4].character, U'(');
+    EXPECT_EQ(glyphs[4].index, face.glyphOf(U')'));
+    EXPECT_EQ(glyphs[7].index, face.glyphOf(U'('));
+    const std::size_t leftToRight[] = {7, 5, 6, 4, 2, 0};
+    for (std::size_t i = 1; i < std::size(leftToRight); ++i) {
+        EXPECT_LT(glyphs[leftToRight[i - 1]].x, glyphs[leftToRight[i]].x) << leftToRight[i];
+    }
+    // Left to right, a bracket stays as it is written.
+    EXPECT_EQ(TextLayout("(42)", {.font = "JandaManatee"}, {}, {}).glyphs()[0].index, face.glyphOf(U'('));
+}
+
+/// The characters of a line from its left end to its right, leaving out those that show nothing.
+std::u32string shownInOrder(const TextLayout& layout) {
+    std::vector<const TextLayout::Glyph*> inked;
+    for (const TextLayout::Glyph& glyph : layout.glyphs()) {
+        if (glyph.inked() || glyph.character == U' ') {
+            inked.push_back(&glyph);
+        }
+    }
+    std::stable_sort(inked.begin(), inked.end(), [](const auto* a, const auto* b) { return a->x < b->x; });
+    std::u32string shown;
+    for (const TextLayout::Glyph* glyph : inked) {
+        shown += glyph->character;
+    }
+    return shown;
+}
+
+TEST_F(TextTest, ANameFromOutsideNeverTurnsTheWordsAroundItNorItself) {
+    const TextFormat format{.font = "JandaManatee", .size = 20};
+    struct Case {
+        const char* name;
+        std::u32string shown;
+    };
+    const Case cases[] = {
+        // An override that a server left open, and one that it closed: neither reorders the name or the sentence.
+        {"ann\u202Enimda", U"Username: annnimda 42 Won"},
+        {"ann\u202Enimda\u202C", U"Username: annnimda 42 Won"},
+        {"\u2067ann\u2069\u2069\u202Bnimda", U"Username: annnimda 42 Won"},
+        // A name read from the right keeps to its place: the number after it is the sentence's, and stays on its right.
+        {"\u0639\u0644\u064A", U"Username: \u064A\u0644\u0639 42 Won"},
+    };
+    for (const Case& one : cases) {
+        const std::string name = outsideName(one.name);
+        const TextLayout layout("Username: " + name + " 42 Won", format, {}, {});
+        EXPECT_EQ(encodeUtf8(shownInOrder(layout)), encodeUtf8(one.shown)) << one.name;
+    }
+    // The isolate itself leaves no mark.
+    const TextLayout bob(outsideName("Bob"), format, {}, {});
+    for (const TextLayout::Glyph& glyph : bob.glyphs()) {
+        EXPECT_TRUE(glyph.inked() == (glyph.character == U'B' || glyph.character == U'o' || glyph.character == U'b'));
+    }
+}
+
+TEST_F(TextTest, ANameTooLongForItsSentenceGivesWayWithItsOwnEllipsis) {
+    const std::string latin(100, 'W');
+    std::string chinese;
+    for (int i = 0; i < 100; ++i) {
+        chinese += "\u738B";
+    }
+    const TextFormat format{.font = "JandaManatee", .size = 24, .wordWrap = false, .shrinkToFit = true};
+    constexpr double WIDTH = 500;
+    for (const std::string& name : {latin, chinese, "Zo\u00EB " + latin}) {
+        const std::string shortened = outsideName(name, format, WIDTH, "Your friend  Won a Prize of");
+        EXPECT_TRUE(shortened.ends_with("\u2026\u2069")) << shortened;
+        const TextLayout line("Your friend " + shortened + " Won a Prize of\n311 Gems", format, WIDTH, 60);
+        // At its full size, with the sentence's last words whole.
+        EXPECT_EQ(line.size(), 24) << name;
+        EXPECT_EQ(line.lines().size(), 2U) << name;
+        EXPECT_LE(line.bounds().width, WIDTH + 1e-6) << name;
+        std::u32string laidOut;
+        for (const TextLayout::Glyph& glyph : line.glyphs()) {
+            laidOut += glyph.character;
+        }
+        EXPECT_EQ(encodeUtf8(laidOut), "Your friend " + shortened + " Won a Prize of\n311 Gems");
+    }
+    // A name that fits is only isolated.
+    EXPECT_EQ(outsideName("Bob", format, WIDTH, "Your friend  Won"), "\u2068Bob\u2069");
 }
 
 TEST_F(TextTest, ANameTooLongForItsLineTakesASecondAndThenEndsInAnEllipsisButNeverGoesBelowHalfItsSize) {

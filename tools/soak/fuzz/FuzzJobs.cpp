@@ -33,6 +33,14 @@ constexpr char DICTIONARY[] = R"("2147483647"
 "]]>"
 "\\u0000"
 "\\ud800"
+"%FF"
+"%C0%AF"
+"\x0d\x0a"
+"Transfer-Encoding: chunked"
+"Content-Length: "
+"Connection: keep-alive"
+"Expect: 100-continue"
+"fginit2="
 )";
 
 int execute(std::vector<std::string> arguments) {

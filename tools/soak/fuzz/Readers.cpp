@@ -123,7 +123,7 @@ void readAnswer(const std::string& input) {
         [&] { Connection::quickRegister("gallant", "", asking, [] {}); },
         [&] { User::registerLocalSID("session"), User::connect(ConnectionType::Login, asking, [](bool) {}); },
         winAndSave,
-        [&] { Payment::spendSocialPoints(3, asking, [] {}); },
+        [&] { Payment::spendSocialPoints(3, 1, asking, [] {}); },
     };
     for (const Callback& request : requests) {
         request();
@@ -190,6 +190,7 @@ constexpr Reader READERS[] = {
     {"atlas", atlasSamples, readAtlas},
     {"store", storeSamples, readStore},
     {"answers", answerSamples, readAnswer},
+    {"requests", requestSamples, readRequests},
 };
 
 } // namespace

@@ -17,4 +17,8 @@ struct Reader {
 
 std::span<const Reader> allReaders();
 
+/// The server's side: a connection's bytes through the transport's parser and on to the backend.
+std::vector<std::string> requestSamples();
+void readRequests(const std::string& input);
+
 } // namespace vuzido::soak

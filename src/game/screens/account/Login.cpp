@@ -9,6 +9,7 @@
 #include "game/screens/account/AccountArt.h"
 #include "game/shell/CustomButton.h"
 #include "game/shell/Popup.h"
+#include "platform/display/text/OutsideName.h"
 #include "platform/display/text/TextLayout.h"
 #include "platform/runtime/Clock.h"
 
@@ -54,7 +55,8 @@ void showAccount(Card& card, double top) {
     // A member registered by device has no e-mail address.
     const UserVO& player = User::userVo();
     card.personsName({30, top + 36, 510, 60}, "You are logged in as", 40);
-    card.text({30, top + 100, 510, 50}, player.email.empty() ? player.username : player.email, 34, Colors::DARK_BLUE);
+    card.text({30, top + 100, 510, 50}, outsideName(player.email.empty() ? player.username : player.email), 34,
+              Colors::DARK_BLUE);
     if (!User::loggedIn()) {
         card.picture("Small_Ruby", {MIDDLE, top + 186});
     }
@@ -70,7 +72,7 @@ void addLogOut(Card& card, Point center) {
 
 void greet() {
     Popup& box = Popup::getInstance();
-    const std::string greeting = "Welcome\n" + User::userVo().fullName;
+    const std::string greeting = "Welcome\n" + outsideName(User::userVo().fullName);
     box.show(greeting);
     setTimeout(box, WELCOME_MS, [&box, greeting] { box.withdraw(greeting); });
 }

@@ -3,6 +3,7 @@
 #include "game/shell/Atlas.h"
 #include "game/shell/CrossButton.h"
 #include "game/shell/TextUtils.h"
+#include "platform/display/text/OutsideName.h"
 
 namespace vuzido {
 namespace {
@@ -53,12 +54,16 @@ void Card::line(double middle, std::string_view words, double size, Rgb color) {
     text({LINE_MARGIN, middle - height / 2, _size.x - 2 * LINE_MARGIN, height}, words, size, color);
 }
 
+double Card::lineWidth() const {
+    return _size.x - 2 * LINE_MARGIN;
+}
+
 void Card::personsName(const Rect& area, std::string_view words, double size) {
     // A long name takes two lines, broken between its words, sooner than shrinking to one too small to read.
     TextFormat format = TextUtils::format(
         size, NAME_COLOR,
         {BevelFilter{.distance = 1.5}, GlowFilter{.color = Colors::DARK_BLUE, .blur = 8, .strength = 50}});
-    text(area, words, std::move(format));
+    text(area, outsideName(words), std::move(format));
 }
 
 Ref<Button> Card::button(std::string_view texture, Point center, Callback onTriggered) {

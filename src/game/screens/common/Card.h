@@ -28,6 +28,8 @@ public:
     Ref<TextField> text(const Rect& area, std::string_view words, double size, Rgb color, TextFilters filters = {});
     /// Across the whole card, with its middle at that height.
     void line(double middle, std::string_view words, double size, Rgb color = BLACK);
+    /// The width of a `line`.
+    double lineWidth() const;
     /// Somebody's name, light blue in a dark outline.
     void personsName(const Rect& area, std::string_view words, double size);
     Ref<Button> button(std::string_view texture, Point center, Callback onTriggered);

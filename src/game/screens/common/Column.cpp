@@ -2,6 +2,7 @@
 
 #include "game/data/Colors.h"
 #include "game/shell/TextUtils.h"
+#include "platform/display/text/OutsideName.h"
 #include "platform/runtime/Strings.h"
 
 namespace vuzido {
@@ -24,7 +25,7 @@ Column& Column::text(std::string_view text, double size, Rgb color, TextFilters 
 }
 
 Column& Column::name(std::string_view name, double size) {
-    return text(toUpper(name), size, Colors::DARK_BLUE);
+    return text(toUpper(outsideName(name)), size, Colors::DARK_BLUE);
 }
 
 Column& Column::picture(std::string_view name, double multiplier) {

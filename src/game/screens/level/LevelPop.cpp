@@ -8,6 +8,7 @@
 #include "game/screens/common/Column.h"
 #include "game/shell/PageManager.h"
 #include "game/shell/TextUtils.h"
+#include "platform/display/text/OutsideName.h"
 #include "platform/runtime/Strings.h"
 
 #include <fmt/core.h>
@@ -70,7 +71,7 @@ void LevelPop::addGems(Column& column, std::string_view picture, double multipli
 }
 
 void LevelPop::addGiver(Column& column, double size) {
-    column.text(toUpper(User::userVo().refererFirstName), size, Colors::LIGHT_BLUE,
+    column.text(toUpper(outsideName(User::userVo().refererFirstName)), size, Colors::LIGHT_BLUE,
                 {TextUtils::outline(Colors::DARK_BLUE, 6),
                  DropShadowFilter{.distance = asw(3), .angle = 90, .color = Colors::DARK_BLUE, .blur = 0}});
 }

@@ -5,6 +5,7 @@
 #include "game/player/User.h"
 #include "game/screens/common/Card.h"
 #include "game/shell/PopManager.h"
+#include "platform/display/text/OutsideName.h"
 
 namespace vuzido {
 namespace {
@@ -21,7 +22,7 @@ void Gift::construct() {
     Card& card = *content->add<Card>(SIZE);
     card.frame(Box::PLAIN);
     card.picture("prize/Welcome", TITLE);
-    card.line(NAME_Y, player.fullName, 45, Colors::DARK_BLUE);
+    card.line(NAME_Y, outsideName(player.fullName), 45, Colors::DARK_BLUE);
     card.picture("prize/panda_victory06", PANDA);
     card.line(TOTAL_Y, "Your total\nPrize Entries this week:", 28, Colors::DARK_BLUE);
     card.line(COUNT_Y, std::to_string(player.prizeEntries), 52, Colors::MEDIUM_BLUE);

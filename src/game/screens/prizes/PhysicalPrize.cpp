@@ -44,7 +44,7 @@ void PhysicalPrize::decorate(Card& card) {
     card.picture("prize/Panda", PANDA);
     card.picture("prize/Ballons", BALLOONS);
     if (matching) {
-        card.line(FRIEND_Y, "Your friend " + _prizeVo.from + " Won\n" + title, TEXT_SIZE);
+        card.line(FRIEND_Y, friendIn("Your friend ", " Won", TEXT_SIZE, card.lineWidth()) + "\n" + title, TEXT_SIZE);
         card.line(MATCH_Y, "and YOU have won a Matching Prize of", TEXT_SIZE);
         card.line(PRIZE_Y, title, PRIZE_SIZE, Colors::DARK_BLUE);
         addRichLine(card, NOTE_Y, thanksForReferring());

@@ -3,6 +3,8 @@
 #include "game/data/Colors.h"
 #include "game/player/User.h"
 #include "game/screens/common/Card.h"
+#include "game/shell/TextUtils.h"
+#include "platform/display/text/OutsideName.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/Xml.h"
 
@@ -34,14 +36,17 @@ void Prize::decorate(Card& card) {
     card.picture("bonus_code/Filled_Treasure_Box", {MIDDLE, chest.y}, chest.scale);
     card.line(AMOUNT_Y, "WON " + amount + " GEMS!", AMOUNT_SIZE, matching ? Colors::DARK_BLUE : BLACK);
     if (matching) {
-        card.line(FRIEND_Y, fmt::format("Your friend {} Won a Prize of\n{} Gems", _prizeVo.from, amount), TEXT_SIZE);
+        const std::string friendWon = friendIn("Your friend ", " Won a Prize of", TEXT_SIZE, card.lineWidth());
+        card.line(FRIEND_Y, fmt::format("{}\n{} Gems", friendWon, amount), TEXT_SIZE);
         card.line(ENTRY_Y, "and YOU have won a Matching Prize", TEXT_SIZE);
         addRichLine(card, NOTE_Y, thanksForReferring());
     } else {
         card.line(ENTRY_Y, "Your Matching Prize Entry", TEXT_SIZE);
+        const std::string referrer = outsideName(User::userVo().refererName, TextUtils::format(RICH_SIZE, BLACK),
+                                                 RICH_WIDTH, "Your Friend  also won a");
         addRichLine(card, NOTE_Y,
                     fmt::format("Your Friend <font color='{}'>{}</font> also won a<br />Matching Prize of {} Gems!",
-                                Colors::HTML_DARK_BLUE, Xml::escape(User::userVo().refererName), Xml::escape(amount)));
+                                Colors::HTML_DARK_BLUE, Xml::escape(referrer), Xml::escape(amount)));
     }
     _setCurrency(false);
 }

@@ -6,6 +6,7 @@
 #include "game/screens/common/Card.h"
 #include "game/screens/common/CurrencyBox.h"
 #include "game/shell/TextUtils.h"
+#include "platform/display/text/OutsideName.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/Xml.h"
 
@@ -13,7 +14,7 @@ namespace vuzido {
 namespace {
 
 constexpr double GREETING_Y = 104, GREETING_SIZE = 40, NAME_Y = 153, NAME_SIZE = 45;
-constexpr double RICH_WIDTH = 420, RICH_HEIGHT = 76, RICH_SIZE = 22;
+constexpr double RICH_HEIGHT = 76;
 
 } // namespace
 
@@ -34,7 +35,7 @@ void PrizePop::construct() {
     Card& card = *content->add<Card>(SIZE);
     card.frame(Box::SKY);
     card.line(GREETING_Y, "Congratulations!", GREETING_SIZE);
-    card.line(NAME_Y, toUpper(User::userVo().fullName), NAME_SIZE, Colors::DARK_BLUE);
+    card.line(NAME_Y, toUpper(outsideName(User::userVo().fullName)), NAME_SIZE, Colors::DARK_BLUE);
     decorate(card);
     _btnAwesome = card.button("Awesome_Button", {MIDDLE, SIZE.y}, [this] { _onClose(); });
 
@@ -79,7 +80,16 @@ void PrizePop::addRichLine(Card& card, double middle, std::string_view html) {
 }
 
 std::string PrizePop::thanksForReferring() const {
-    return "Because YOU referred " + Xml::escape(_prizeVo.from) + " to the game!\nYOUR AWESOME!";
+    // The name shares its line with "referred" at most; the rest of the sentence may take the next one.
+    constexpr std::string_view BEFORE = "Because YOU referred ";
+    const std::string name = outsideName(_prizeVo.from, TextUtils::format(RICH_SIZE, BLACK), RICH_WIDTH, BEFORE);
+    return std::string(BEFORE) + Xml::escape(name) + " to the game!\nYOUR AWESOME!";
+}
+
+std::string PrizePop::friendIn(std::string_view before, std::string_view after, double size, double width) const {
+    const std::string name =
+        outsideName(_prizeVo.from, TextUtils::format(size, BLACK), width, std::string(before) + std::string(after));
+    return std::string(before) + name + std::string(after);
 }
 
 } // namespace vuzido

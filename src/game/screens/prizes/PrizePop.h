@@ -23,6 +23,11 @@ protected:
     static void addRichLine(Card& card, double middle, std::string_view html);
     /// For `addRichLine`: the thanks for the friend whose win brought a matching prize.
     std::string thanksForReferring() const;
+    /// A line of text about the friend whose win brought a matching prize: the friend's name gives way to the words
+    /// around it, which keep their room on a line `width` across at that size.
+    std::string friendIn(std::string_view before, std::string_view after, double size, double width) const;
+    /// For `addRichLine`.
+    static constexpr double RICH_WIDTH = 420, RICH_SIZE = 22;
 
     static constexpr Point SIZE{554.5, 670.5};
     static constexpr double MIDDLE = SIZE.x / 2;

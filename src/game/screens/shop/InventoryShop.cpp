@@ -100,7 +100,7 @@ void InventoryShop::buy(ItemCard& slot) {
         deliver(slot.id());
         break;
     case Payment::Road::SocialPoints:
-        Payment::spendSocialPoints(slot.price(), *this, [this, &slot] { deliver(slot.id()); });
+        Payment::spendSocialPoints(slot.price(), slot.id(), *this, [this, &slot] { deliver(slot.id()); });
         break;
     case Payment::Road::None:
         Popup::getInstance().show(User::userVo().guest() ? "You don't have enough Gems!"

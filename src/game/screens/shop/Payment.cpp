@@ -62,19 +62,23 @@ void saveGemsSpent(int price, const Owner& owner, Callback onPaid) {
     Server::getInstance().expectAnswer(owner, onAnswer, [price, &owner] { refundGems(price, owner); });
 }
 
-void spendSocialPoints(int price, const Owner& owner, Callback onPaid) {
-    const auto onAnswer = [price, onPaid = std::move(onPaid)](const Json& answer) {
-        if (agrees(answer)) {
-            Popup::getInstance().hide();
+void spendSocialPoints(int price, int item, const Owner& owner, Callback onPaid) {
+    showWait();
+    const std::string purchase = User::purchase(price, item);
+    const auto onAnswer = [price, purchase, onPaid = std::move(onPaid)](const Json& answer) {
+        const bool paid = agrees(answer);
+        // A server that does not say what the member holds now has taken the price.
+        if (paid && !answer.has("MemberPoints"))
             User::userVo().socialPoint -= price;
+        User::purchaseAnswered(purchase, answer);
+        if (paid) {
+            Popup::getInstance().hide();
             onPaid();
         } else {
             showFailure();
         }
     };
-    showWait();
     Server::getInstance().expectAnswer(owner, onAnswer, showFailure);
-    Server::getInstance().purchase(User::userVo().sessionID, static_cast<unsigned>(price));
 }
 
 void savePurchase(const Owner& owner, Callback onSaved) {

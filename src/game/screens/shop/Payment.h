@@ -17,7 +17,8 @@ void takeGems(int price);
 /// These two wait for the server behind the locked message box, and run `onPaid` once it has agreed. Otherwise they
 /// tell the player, and the payment has cost nothing.
 void saveGemsSpent(int price, const Owner& owner, Callback onPaid);
-void spendSocialPoints(int price, const Owner& owner, Callback onPaid);
+/// A purchase with social points whose answer is lost goes again at the next connection, and gives `item` then.
+void spendSocialPoints(int price, int item, const Owner& owner, Callback onPaid);
 
 /// Saves what has been handed over, behind the locked message box. A refusal stays shown, and undoes nothing.
 void savePurchase(const Owner& owner, Callback onSaved);

@@ -86,7 +86,7 @@ void Shop::buy(ShopItem& tile) {
     const auto onPaid = [this, &tile] { deliver(tile); };
     const Payment::Road road = Payment::roadFor(tile.price());
     if (road == Payment::Road::SocialPoints) {
-        Payment::spendSocialPoints(tile.price(), *this, onPaid);
+        Payment::spendSocialPoints(tile.price(), tile.id(), *this, onPaid);
     } else if (road == Payment::Road::Gems && !User::userVo().guest()) {
         Payment::saveGemsSpent(tile.price(), *this, onPaid);
     } else if (road == Payment::Road::Gems) {

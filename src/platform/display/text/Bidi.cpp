@@ -14,7 +14,8 @@ bool endsParagraph(char32_t character) {
 
 } // namespace
 
-Bidi::Bidi(std::u32string_view text) : _types(text.size()), _levels(text.size()), _paragraphRightToLeft(text.size()) {
+Bidi::Bidi(std::u32string_view text)
+    : _shown(text), _types(text.size()), _levels(text.size()), _paragraphRightToLeft(text.size()) {
     const auto* characters = reinterpret_cast<const FriBidiChar*>(text.data());
     for (std::size_t first = 0; first < text.size();) {
         std::size_t end = first;
@@ -35,6 +36,11 @@ Bidi::Bidi(std::u32string_view text) : _types(text.size()), _levels(text.size())
         std::fill(_paragraphRightToLeft.begin() + static_cast<std::ptrdiff_t>(first),
                   _paragraphRightToLeft.begin() + static_cast<std::ptrdiff_t>(end), FRIBIDI_IS_RTL(direction));
         first = end;
+    }
+    for (std::size_t i = 0; i < _shown.size(); ++i) {
+        if (FriBidiChar mirror = 0; rightToLeft(i) && fribidi_get_mirror_char(_shown[i], &mirror)) {
+            _shown[i] = mirror;
+        }
     }
 }
 

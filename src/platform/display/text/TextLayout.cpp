@@ -43,7 +43,7 @@ char32_t sound(char32_t character) {
 }
 
 bool leavesNoInk(char32_t character) {
-    return character < U' ' && !isBlank(character);
+    return (character < U' ' && !isBlank(character)) || Bidi::steers(character);
 }
 
 /// From the game's own faces, or null when they lack the character; with `orMark`, their "?" in its place.
@@ -185,7 +185,15 @@ void TextLayout::shape(std::string_view text, const TextFormat& format) {
         // A letter with marks that stay apart, or pictographs joined into one, is the machine's to draw whole: it
         // sets each mark on its letter.
         const bool whole = end - first > 1 && machine && machine->has(lead.character);
-        std::optional<Glyph> glyph = whole ? std::nullopt : ownGlyph(lead, face, !machine);
+        // The game's faces draw a bracket as it shows; the machine's turn the brackets of a run themselves.
+        const auto ownGlyphAt = [&](std::size_t i, bool orMark) {
+            std::optional<Glyph> own = ownGlyph({_bidi->shown(i), styled[i].color, styled[i].bold}, face, orMark);
+            if (own) {
+                own->character = styled[i].character;
+            }
+            return own;
+        };
+        std::optional<Glyph> glyph = whole ? std::nullopt : ownGlyphAt(first, !machine);
         if (!glyph && machine->has(lead.character)) {
             const bool sameRun = run.empty() || (run.back().color == lead.color && run.back().bold == lead.bold &&
                                                  runRightToLeft == rightToLeft && run.size() + end - first <= MAX_RUN);
@@ -200,7 +208,7 @@ void TextLayout::shape(std::string_view text, const TextFormat& format) {
         addRun(run, runRightToLeft);
         for (std::size_t i = first; i < end; ++i) {
             if (i > first || !glyph) {
-                glyph = ownGlyph(styled[i], face, true);
+                glyph = ownGlyphAt(i, true);
             }
             glyph->rightToLeft = _bidi->rightToLeft(i);
             if (glyph->font && !_glyphs.empty() && _glyphs.back().font == glyph->font) {

@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 
 namespace vuzido {
 
@@ -55,6 +56,14 @@ struct Segment {
 bool isPictograph(char32_t character) {
     constexpr char32_t PICTOGRAPHS = 0x1F000;
     return character >= PICTOGRAPHS;
+}
+
+/// A reader's character that asks to look like a pictograph: a keycap, or a sign followed by the emoji selector. The
+/// plain faces have its first character, but only a colour face draws the whole.
+bool shownAsPictograph(std::u32string_view character) {
+    constexpr char32_t KEYCAP = 0x20E3, EMOJI_SELECTOR = 0xFE0F;
+    return isPictograph(character.front()) || character.find(KEYCAP) != std::u32string_view::npos ||
+           character.find(EMOJI_SELECTOR) != std::u32string_view::npos;
 }
 
 /// Pixels of one glyph, premultiplied, before they join the others.
@@ -235,7 +244,7 @@ public:
         FcFini();
     }
 
-    bool has(char32_t character) override { return faceFor(character, false) != nullptr; }
+    bool has(char32_t character) override { return faceFor({&character, 1}, false) != nullptr; }
 
     std::shared_ptr<const ShapedRun> shape(std::u32string_view characters, bool bold, bool rightToLeft) override {
         auto run = std::make_shared<NativeRun>();
@@ -251,13 +260,14 @@ public:
             }
             return end;
         };
+        const auto character = [&](std::size_t first) { return characters.substr(first, characterEnd(first) - first); };
         std::vector<Segment> segments;
         for (std::size_t first = 0; first < characters.size();) {
-            const Face* face = faceFor(characters[first], bold);
+            const Face* face = faceFor(character(first), bold);
             std::size_t end = characterEnd(first);
             while (end < characters.size() &&
-                   (!face || faceFor(characters[end], bold) == face ||
-                    (!isPictograph(characters[end]) && FT_Get_Char_Index(face->ft, characters[end]) != 0))) {
+                   (!face || faceFor(character(end), bold) == face ||
+                    (!shownAsPictograph(character(end)) && FT_Get_Char_Index(face->ft, characters[end]) != 0))) {
                 end = characterEnd(end);
             }
             if (face) {
@@ -305,12 +315,15 @@ private:
         return segment;
     }
 
-    /// The first face in the order of preference that has the character; for a pictograph, the first in colour.
-    const Face* faceFor(char32_t character, bool bold) {
-        const auto [known, isNew] = _chosen.try_emplace({character, bold}, nullptr);
+    /// The first face in the order of preference that has the reader's character's first; for one shown as a
+    /// pictograph, the first in colour.
+    const Face* faceFor(std::u32string_view character, bool bold) {
+        const char32_t lead = character.front();
+        const bool pictograph = shownAsPictograph(character);
+        const auto [known, isNew] = _chosen.try_emplace({lead, bold, pictograph}, nullptr);
         if (isNew) {
-            known->second = isPictograph(character) ? firstWith(character, bold, true) : nullptr;
-            known->second = known->second ? known->second : firstWith(character, bold, false);
+            known->second = pictograph ? firstWith(lead, bold, true) : nullptr;
+            known->second = known->second ? known->second : firstWith(lead, bold, false);
         }
         return known->second;
     }
@@ -357,7 +370,8 @@ private:
     FT_Library _library = nullptr;
     std::array<FcFontSet*, 2> _sorted{};
     std::map<std::pair<std::string, int>, std::unique_ptr<Face>> _faces;
-    std::map<std::pair<char32_t, bool>, const Face*> _chosen;
+    /// By first character, weight, and whether it is shown as a pictograph.
+    std::map<std::tuple<char32_t, bool, bool>, const Face*> _chosen;
 };
 
 } // namespace

@@ -106,7 +106,7 @@ TEST_F(AccountFlow, AGuestBecomesAMemberAndFindsTheirProgressOnAnotherDevice) {
     game.host().type("a&b= c");
     game.host().key({Key::ENTER});
     game.waitForPopup("");
-    EXPECT_EQ(game.message(), "Welcome\nCy Cole");
+    EXPECT_EQ(game.message(), "Welcome\n\u2068Cy Cole\u2069") << "the name stands in an isolate of its own";
     EXPECT_EQ(User::userVo().gems, 540);
     EXPECT_EQ(User::socialPoint(), 5);
     EXPECT_EQ(User::getCurrentCharacter().stars(), 3);
@@ -160,7 +160,7 @@ TEST_F(AccountFlow, LoginSaysWhatIsWrongAndKeepsWhatWasTyped) {
     }
     game.host().http().intercept = nullptr;
     submit();
-    EXPECT_EQ(game.message(), "Welcome\nBea Baker");
+    EXPECT_EQ(game.message(), "Welcome\n\u2068Bea Baker\u2069");
 
     // The greeting's time running out must not take a later message with it.
     Popup::getInstance().show("Logging out", true);

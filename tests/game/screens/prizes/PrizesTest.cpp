@@ -44,7 +44,7 @@ TEST_F(Prizes, EachIsAnnouncedAndCreditedOnceAlsoAcrossRestarts) {
     EXPECT_TRUE(game.showsText("WON A kite"));
     EXPECT_TRUE(showsPrizePicture());
     accept();
-    EXPECT_TRUE(game.showsText("Because YOU referred Bob"));
+    EXPECT_TRUE(game.showsText("Because YOU referred \u2068Bob\u2069"));
     accept();
     EXPECT_EQ(game.popup(), "");
 
@@ -102,14 +102,14 @@ TEST_F(Prizes, LookingAtTheLatestNeitherCreditsItNorCountsAsItsAnnouncement) {
 TEST_F(Prizes, TheServersWordsAreNeitherMarkupNorFileNames) {
     grant({.type = "physical", .prize = "A kite", .image = "file:///etc/hostname", .from = "<b>Bob</b> & Co"});
     launch();
-    EXPECT_TRUE(game.showsText("referred &lt;b&gt;Bob&lt;/b&gt; &amp; Co to"));
+    EXPECT_TRUE(game.showsText("referred \u2068&lt;b&gt;Bob&lt;/b&gt; &amp; Co\u2069 to"));
     for (const HttpRequest& request : game.host().http().requests) {
         EXPECT_FALSE(contains(request.url, "hostname"));
     }
 
     User::userVo().refererName = "<br />";
     PopManager::getInstance().open(Pops::PRIZE, PrizeParams{{.prize = "<lots>", .type = PrizeVO::GEMS}});
-    EXPECT_TRUE(game.showsText("&lt;br /&gt;</font> also won a<br />Matching Prize of &lt;lots&gt; Gems!"));
+    EXPECT_TRUE(game.showsText("&lt;br /&gt;\u2069</font> also won a<br />Matching Prize of &lt;lots&gt; Gems!"));
     EXPECT_EQ(User::userVo().gems, 0);
 }
 

@@ -1,8 +1,11 @@
 #include "platform/hosts/native/BitmapCodec.h"
 #include "platform/hosts/native/CurlHttpClient.h"
+#include "platform/hosts/native/NativeFonts.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Strings.h"
 #include "support/TemporaryFolder.h"
 
+#include <algorithm>
 #include <future>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -76,6 +79,38 @@ TEST(BitmapCodec, KeepsPremultipliedPixelsAndRefusesADamagedFile) {
 
     EXPECT_EQ(decodeBitmap(file).value().pixels, bitmap.pixels);
     EXPECT_FALSE(decodeBitmap(file.substr(0, 40)));
+}
+
+/// Pixels of another colour than white text's, premultiplied: only a colour face leaves them.
+int colouredPixels(const Bitmap& bitmap) {
+    constexpr int WHITE_ENOUGH = 40;
+    int coloured = 0;
+    for (std::size_t i = 0; i + 3 < bitmap.pixels.size(); i += 4) {
+        const int alpha = bitmap.pixels[i + 3];
+        const auto [low, high] = std::minmax({bitmap.pixels[i], bitmap.pixels[i + 1], bitmap.pixels[i + 2]});
+        coloured += alpha > 0 && alpha - low > WHITE_ENOUGH ? 1 : 0;
+    }
+    return coloured;
+}
+
+TEST(NativeFonts, AKeycapAndAFamilyComeWholeFromTheColourFace) {
+    SystemFonts& fonts = nativeFonts();
+    constexpr double SIZE = 40;
+    // A keycap alone, after a word of the plain faces, and a family: each is one square picture of the size of a line.
+    for (const std::u32string& text :
+         {std::u32string(U"1\uFE0F\u20E3"), std::u32string(U"\u0414\u0438\u043C\u0430 #\uFE0F\u20E3"),
+          std::u32string(U"\U0001F468\u200D\U0001F469\u200D\U0001F467")}) {
+        const std::size_t first = text.size() > 5 && text[0] == U'\u0414' ? 5 : 0;
+        const auto run = fonts.shape(text, false, false);
+        PlacedBitmap ink;
+        run->draw(first, text.size(), SIZE, {0, SIZE}, 0xFFFFFF, ink);
+        double width = 0;
+        for (std::size_t i = first; i < text.size(); ++i) {
+            width += run->advances.at(i);
+        }
+        EXPECT_GT(width, 1) << encodeUtf8(text);
+        EXPECT_GT(colouredPixels(ink.bitmap), ink.bitmap.width * ink.bitmap.height / 4) << encodeUtf8(text);
+    }
 }
 
 } // namespace
