@@ -4,7 +4,7 @@ import fs from "node:fs";
 import { test } from "node:test";
 import { heartsInRow, INVENTORY, showsInventory } from "./harness/board.mjs";
 import { connectTo, eventually, grant, keepPicture, openPage, signedIn, startServer } from "./harness/index.mjs";
-import { decodePng, pixelAt } from "./harness/pictures.mjs";
+import { crop, decodePng, difference, pixelAt } from "./harness/pictures.mjs";
 import { STAGE } from "./harness/programs.mjs";
 
 const LAPTOP = { width: 1366, height: 768 };
@@ -26,7 +26,18 @@ const EDITOR = {
   save: [1236, 676],
   play: [990, 79],
 };
-const BACK_OFFICE = { stage: { width: 720, height: 480 }, login: [360, 355], gems: [360, 262], save: [360, 318] };
+const BACK_OFFICE = {
+  stage: { width: 720, height: 480 },
+  login: [360, 355],
+  gems: [360, 262],
+  save: [360, 318],
+  logout: [660, 22],
+  // The gem form's heading: the member's name, and the user name under it.
+  name: [200, 162, 520, 188],
+  username: [200, 188, 520, 208],
+};
+// What the back office writes its headings in.
+const NAVY = 0x0b2f6b;
 
 const MOUNTAIN = 10;
 
@@ -50,6 +61,35 @@ async function openTool(t, address, stage, options = {}) {
     await tool.page.keyboard.insertText(text);
   }
   return { ...tool, click, fill };
+}
+
+async function openBackOffice(t, server) {
+  const office = await openTool(t, `${server.address}backoffice.html`, BACK_OFFICE.stage);
+  await nextFrames(office.page);
+  async function logIn(name, password) {
+    await office.type(name);
+    await office.press("Tab");
+    await office.type(password);
+    await office.click(BACK_OFFICE.login);
+    await office.log.next(/parse xml/);
+    await nextFrames(office.page);
+  }
+  // What the page tells under the form once a Save has ended, or why it saved nothing.
+  const told = async () => (await office.log.next(/^(Saved|Nothing was saved|Gems must)[^]*/))[0];
+  // How many pixels of the stage's box are near that colour.
+  async function inked(box, color) {
+    const picture = await office.picture();
+    const scale = picture.width / BACK_OFFICE.stage.width;
+    const [left, top, right, bottom] = box.map((at) => Math.round(at * scale));
+    let count = 0;
+    for (let y = top; y < bottom; y++)
+      for (let x = left; x < right; x++) {
+        const pixel = pixelAt(picture, x, y);
+        count += [16, 8, 0].every((shift) => Math.abs(((pixel >> shift) & 255) - ((color >> shift) & 255)) < 24);
+      }
+    return count;
+  }
+  return { ...office, logIn, told, inked };
 }
 
 async function openEditor(t, server, options) {
@@ -242,13 +282,8 @@ test("an operator changes a member's gems, and the game has them with all else, 
   const before = `<player><ch>${worlds}</ch><tt>${tutorial}</tt>${inventory}<ge>40</ge><total_stars>6</total_stars></player>`;
   await network.store(sid, before);
 
-  const office = await openTool(t, `${server.address}backoffice.html`, BACK_OFFICE.stage);
-  await nextFrames(office.page);
-  await office.type("ann");
-  await office.press("Tab");
-  await office.type(password);
-  await office.click(BACK_OFFICE.login);
-  await office.log.next(/parse xml/);
+  const office = await openBackOffice(t, server);
+  await office.logIn("ann", password);
   // Ann wins a level on her phone while the operator types: it stays won.
   const won = '<lv st="3,2,1,2,0,0,0,0" />';
   const meanwhile = before.replace(stars, won).replace("<total_stars>6<", "<total_stars>8<");
@@ -257,21 +292,26 @@ test("an operator changes a member's gems, and the game has them with all else, 
   keepPicture("back-office", await office.picture());
   await office.click(BACK_OFFICE.save);
   // Her copy has changed since the page read it: nothing is written, the operator sees her count, and saves again.
-  await office.log.next(/obj XML/);
+  assert.match(await office.told(), /^Nothing was saved: the member has played since,\nand now holds 40 gems/);
   await nextFrames(office.page);
   keepPicture("back-office-changed", await office.picture());
   assert.doesNotMatch(await stored(), /<ge>4321<\/ge>/);
   await office.click(BACK_OFFICE.save);
-  await eventually(async () => assert.match(await stored(), /<ge>4321<\/ge>/));
+  assert.equal(await office.told(), "Saved: 4321 gems, in place of 40");
+  assert.match(await stored(), /<ge>4321<\/ge>/);
   await nextFrames(office.page);
   keepPicture("back-office-saved", await office.picture());
-  // The confirmation covers nothing: a count typed at once is the next one saved.
-  await office.fill(BACK_OFFICE.gems, "4322");
-  await office.click(BACK_OFFICE.save);
-  await eventually(async () => assert.match(await stored(), /<ge>4322<\/ge>/));
-  await office.fill(BACK_OFFICE.gems, "4321");
-  await office.click(BACK_OFFICE.save);
-  await eventually(async () => assert.match(await stored(), /<ge>4321<\/ge>/));
+  // Neither the confirmation nor a refusal covers the field: a count typed at once is the next one saved.
+  for (const [count, answer, kept] of [
+    ["4322", "Saved: 4322 gems, in place of 4321", 4322],
+    ["43 22", "Gems must be a whole number\nfrom 0 to 2147483647", 4322],
+    ["4321", "Saved: 4321 gems, in place of 4322", 4321],
+  ]) {
+    await office.fill(BACK_OFFICE.gems, count);
+    await office.click(BACK_OFFICE.save);
+    assert.equal(await office.told(), answer);
+    assert.match(await stored(), new RegExp(`<ge>${kept}</ge>`));
+  }
   await office.close();
 
   // Announcing a prize makes the game save, and so tell all that it has read.
@@ -280,4 +320,30 @@ test("an operator changes a member's gems, and the game has them with all else, 
   await eventually(async () => assert.match(await stored(), /^<\?xml/));
   const after = await stored();
   for (const part of [won, tutorial, inventory, "<ge>4321</ge><total_stars>8<"]) assert(after.includes(part), part);
+});
+
+test("the back office's heading shows the user name whole and apart, whatever the name's length and direction", async (t) => {
+  const long = { Firstname: "Annabel-Maximiliane Theodora ".repeat(3).trim(), Lastname: "Fitzgerald-Montgomery ".repeat(4).trim() };
+  const plain = { ann: { Firstname: "Ann", Lastname: "Archer" }, sara: { Firstname: "Sara", Lastname: "Smith" } };
+  const unusual = { ann: long, sara: { Firstname: "سارة", Lastname: "Smith" } };
+  // The user names are the same on both servers; the names are not.
+  const headings = async (names) => {
+    const server = await startServer(t);
+    const network = await connectTo(server);
+    const office = await openBackOffice(t, server);
+    const seen = {};
+    for (const [member, name] of Object.entries(names)) {
+      await network.store(await network.register(`${member}@example.org`, "secret-1", name), "<player><ge>5</ge></player>");
+      await office.logIn(member, "secret-1");
+      const picture = keepPicture(`back-office-heading-${member}-${name.Firstname.length}`, await office.picture());
+      assert((await office.inked(BACK_OFFICE.name, NAVY)) > 0, `${member}: the member's name`);
+      seen[member] = crop(picture, BACK_OFFICE.username.map((at) => (at * picture.width) / BACK_OFFICE.stage.width));
+      await office.click(BACK_OFFICE.logout);
+      await nextFrames(office.page);
+    }
+    return seen;
+  };
+  const [usual, others] = [await headings(plain), await headings(unusual)];
+  for (const member of Object.keys(plain))
+    assert(difference(usual[member], others[member]) < 0.001, `${member}: the user name's line depends on the name`);
 });

@@ -17,6 +17,7 @@
 #include "game/shell/Popup.h"
 #include "platform/logger/Log.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/host/Host.h"
 
 #include <utility>
 
@@ -292,6 +293,9 @@ void Account::connect(ConnectionType type, std::function<void(bool)> onEnd) {
             showConnectionLost();
         } else {
             const bool mustSend = takeProfile(answer);
+            // A page that hands the game its session would otherwise bring back the one that the game has left.
+            if (PageBridge* page = host().page())
+                page->keepSession(User::userVo().sessionID);
             onEnd(true);
             // After whatever the caller sent on its own behalf, such as start-up's device facts, has been answered.
             Server::getInstance().whenIdle(_connecting, [type] { greetAtHome(type); });
