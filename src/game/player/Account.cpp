@@ -25,6 +25,9 @@ namespace vuzido {
 namespace {
 
 constexpr char SESSION_ENDED[] = "Your session has ended.";
+constexpr char LOG_OUT_QUESTION[] =
+    "You are currently logged in as:\nUsername: {}\nEmail: {}\n\nIf you log out, you will not have access\n"
+    "to the levels that you have beaten or your\nin-game currency until you log in again.";
 /// The server's copy may change again while the merge with it travels; past this many times in a row, the save waits
 /// for the next connection, which merges it again.
 constexpr int MAX_CATCH_UPS = 3;
@@ -326,10 +329,9 @@ bool Account::takeProfile(const Json& profile) {
 
 void Account::askToLogOut() {
     const UserVO& record = User::userVo();
-    const std::string question = fmt::format(
-        "You are currently logged in as:\nUsername: {}\nEmail: {}\n\nIf you log out, you will not have access\n"
-        "to the levels that you have beaten or your\nin-game currency until you log in again.",
-        GenericPopup::nameFor(record.username, "Username: "), GenericPopup::nameFor(record.email, "Email: "));
+    const std::string question =
+        fmt::format(LOG_OUT_QUESTION, GenericPopup::nameFor(record.username, "Username: ", LOG_OUT_QUESTION),
+                    GenericPopup::nameFor(record.email, "Email: ", LOG_OUT_QUESTION));
     GenericPopup::getInstance().show(question, {GenericPopup::OK, GenericPopup::CANCEL}, [this] { logOut(); });
 }
 
