@@ -97,8 +97,9 @@ test("names in any script show in their own letters on a prize, in a window", as
 });
 
 // Names that would take more than their room, read from the right, or ask for a colour face, each on a matching prize
-// after the same sentence with a short name. An e-mail address that turns its middle round, for the log-out dialog.
-const AWKWARD = { email: "ann\u202enimda\u202c@example.org", username: "annnimda", shown: "annnimda" };
+// after the same sentence with a short name. This server refuses an address that holds a direction control, so the
+// log-out dialog shows a plain one here; the dialog with another server's overrides is a unit test's.
+const AWKWARD = { email: "annnimda@example.org", username: "annnimda", shown: "annnimda" };
 const SHORT = "Bo";
 const GEMS = ["--gems", 311];
 const BICYCLE = ["--physical", "A red bicycle"];
@@ -188,7 +189,7 @@ function expectNamesGiveWay(pictures, stage) {
       const lightness = 0.3 * red + 0.59 * green + 0.11 * blue;
       colours += lightness < 190 && Math.max(red, green, blue) - Math.min(red, green, blue) > 30;
     }
-  assert( `the keycap shows no colour: ${colours} pixels`);
+  assert(colours > KEYCAP_COLOURS, `the keycap shows no colour: ${colours} pixels`);
 }
 
 test("names too long, read from the right, or in colour give way to the prize's sentence, in the browser", async (t) => {
