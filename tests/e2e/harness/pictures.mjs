@@ -23,6 +23,14 @@ export function difference(a, b) {
   return differing / (a.width * a.height);
 }
 
+// The part of a picture in the box [left, top, right, bottom], in its pixels.
+export function crop({ width, data }, [left, top, right, bottom]) {
+  [left, top, right, bottom] = [left, top, right, bottom].map(Math.round);
+  const rowAt = (y) => data.subarray(4 * (y * width + left), 4 * (y * width + right));
+  const rows = Array.from({ length: bottom - top }, (_, row) => rowAt(top + row));
+  return { width: right - left, height: bottom - top, data: Buffer.concat(rows) };
+}
+
 // Writes build/e2e/<name>.png, for a person to look at.
 export function keepPicture(name, picture) {
   const folder = path.join(ROOT, "build/e2e");
