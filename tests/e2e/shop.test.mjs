@@ -92,7 +92,7 @@ async function buy(player, name, member, { id, price }, currency) {
   await playUntil(player, shopIn, [{ see: BIRD }]);
   const before = await member.account();
   const paid = { ...before, [currency]: before[currency] - price * (currency === "gems" ? 10 : 1) };
-  // A tile greys as soon as it takes the click, so the click is made again only where the shop missed it.
+  // A tile that takes the click is locked, so a click again where the shop seems to have missed it does no harm.
   await playUntil(player, async () => assert.deepEqual(await member.account(), paid), [{ tap: () => ITEMS[id].place }]);
   keepPicture(`${name}-${id}-bought`, await player.picture());
   if (TREASURES.includes(id)) {
