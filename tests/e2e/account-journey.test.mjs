@@ -36,7 +36,6 @@ const counters = (picture) => COUNTERS.map((box) => crop(picture, box.map((at) =
 const [STILL, CHANGED] = [0.005, 0.02];
 const change = (before, after) => Math.max(...before.map((counter, i) => difference(counter, after[i])));
 
-
 test("a guest takes a friend's gift, registers, and finds the progress again from an empty data folder", async (t) => {
   const network = await connectTo(await startServer(t));
   const { server, "game-id": gameId } = network.settings;

@@ -33,10 +33,9 @@ async function play(player, name, { type, won }, ended) {
   const look = async () => keepPicture(name, await player.picture());
   await startTheLevel(player, name);
   await eventually(async () => assert(heartsShown(await look()) > 10 * NO_HEARTS, "the board does not show"));
-  await eventually(async () => {
-    if (won || type === "cleaner") await player.tap(...SHOT);
-    assert(ended(await look()), `the ${type} is not ${won ? "won" : "lost"}`);
-  });
+  // Shots go up while the level shows its pause button: one is lost while the last one flies.
+  const shots = won || type === "cleaner" ? [{ see: "game/Pause Button", tap: () => SHOT }] : [];
+  await playUntil(player, async () => assert(ended(await look()), `the ${type} is not ${won ? "won" : "lost"}`), shots);
 }
 
 test("quick play in the browser takes a cleaner and a compressor to a win and to a loss by touch", async (t) => {

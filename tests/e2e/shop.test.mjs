@@ -92,7 +92,7 @@ async function buy(player, name, member, { id, price }, currency) {
   await playUntil(player, shopIn, [{ see: BIRD }]);
   const before = await member.account();
   const paid = { ...before, [currency]: before[currency] - price * (currency === "gems" ? 10 : 1) };
-  // A tile takes no touch once it is being bought, so a click that the game missed may be repeated.
+  // A tile that takes the click is locked, so a click again where the shop seems to have missed it does no harm.
   await playUntil(player, async () => assert.deepEqual(await member.account(), paid), [{ tap: () => ITEMS[id].place }]);
   keepPicture(`${name}-${id}-bought`, await player.picture());
   if (TREASURES.includes(id)) {
@@ -100,10 +100,8 @@ async function buy(player, name, member, { id, price }, currency) {
     keepPicture(`${name}-${id}-treasure`, await player.picture());
     await playUntil(player, SHOP, [{ see: AWESOME }]);
   }
-  await eventually(async () => {
-    if (await sees(SHOP)) await player.tap(...LEAVE);
-    assert(await sees(BIRD), "the level does not come back");
-  });
+  // The shop goes as soon as it takes the click, and a second one would land on the level.
+  await playUntil(player, BIRD, [{ see: SHOP, tap: () => LEAVE }]);
   if (BALLS[id]) {
     const frames = BALLS[id].flatMap(framesOf);
     await eventually(async () => {

@@ -19,8 +19,9 @@ const DARK = 0x600000;
 
 export const START = [{ see: "menu/start_normal" }, { see: "menu/Sprite - Patty the Panda" }];
 const SHOOT = { see: "game/Pause Button", tap: () => [384, 360] };
-// A second tap on the first level's star could arrive in the shop, and buy something.
-const FOLLOW_THE_HAND = { see: "common/tutorial/main_gauche_a", tap: ({ x, y }) => [x - 20, y - 62], repeatMs: 60_000 };
+// The hand keeps pointing while the level opens, and a second tap on the first level's star could arrive in the shop,
+// and buy something.
+const FOLLOW_THE_HAND = { see: "common/tutorial/main_gauche_a", tap: ({ x, y }) => [x - 20, y - 62], once: true };
 const LEAVE_THE_INVENTORY = { tap: () => [470, 915] };
 export const MOUNTAIN = "islands/mountain/island@0.4";
 // The stars of the first scene and of its second level look much alike, so both places are tapped by turns.
