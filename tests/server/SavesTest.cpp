@@ -8,7 +8,6 @@
 #include <md5.h>
 
 #include <future>
-#include <thread>
 
 namespace vuzido {
 namespace {
@@ -158,17 +157,33 @@ TEST_F(Saves, PrizesStayUnannouncedUntilTheirOwnerReportsThem) {
     EXPECT_EQ(network.profile(bob)["RecentWeeklyPrizes"].items().at(0)["notified"].integer(), 0);
 }
 
-TEST_F(Saves, ASlowLoginDoesNotHoldUpASaveBesideIt) {
+TEST(SlowLogins, DoNotHoldUpASaveBesideThem) {
+    // One hasher, and no room to wait for it: a login is being hashed once another is refused for want of a hasher.
+    LocalBackend network([](server::Options& options) {
+        options.hashingThreads = 1;
+        options.hashesWaiting = 0;
+    });
+    const std::string ann = network.addMember("ann@example.org", "pw");
+    network.addMember("bob@example.org", "pw");
     // A hash of 125 passes, which takes about a second to check against any password.
     server::Database(network.folder() / "data/" + server::Store::FILE_NAME)
         .run("UPDATE members SET password_hash = ? WHERE username = 'bob'",
              {"$argon2id$v=19$m=19456,t=125,p=1$c2xvdy1sb2dpbi1zYWx0IQ$AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"});
+    const auto refusedForWantOfAHasher = [](const Json& answer) {
+        return answer["error"].text().starts_with("Many players");
+    };
     auto login = std::async(std::launch::async, [&] {
-        return network.ask("login", {{"Username", "bob"}, {"Password", "pw"}});
+        Json answer;
+        do {
+            answer = network.ask("login", {{"Username", "bob"}, {"Password", "pw"}});
+        } while (refusedForWantOfAHasher(answer));
+        return answer;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // A registration without a password takes the hasher only to be refused; it finds it taken once the login hashes.
+    while (!refusedForWantOfAHasher(network.ask("register", {{"RefID", "1"}, {"Email", "cy@example.org"}}))) {
+    }
 
-    EXPECT_TRUE(save({}).has("PrizeEntries"));
+    EXPECT_TRUE(network.ask("savedata", {{"sid", ann}}, Form{{"MembersProfile", "progress"}}).has("PrizeEntries"));
     EXPECT_EQ(login.wait_for(std::chrono::seconds(0)), std::future_status::timeout) << "the save waited for the login";
     EXPECT_TRUE(login.get().has("error"));
 }
