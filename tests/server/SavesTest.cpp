@@ -1,4 +1,5 @@
 #include "platform/runtime/Fingerprint.h"
+#include "platform/runtime/Strings.h"
 #include "server/store/Database.h"
 #include "server/store/Members.h"
 #include "server/support/Refusal.h"
@@ -163,8 +164,19 @@ TEST(SlowLogins, DoNotHoldUpASaveBesideThem) {
         options.hashingThreads = 1;
         options.hashesWaiting = 0;
     });
-    const std::string ann = network.addMember("ann@example.org", "pw");
-    network.addMember("bob@example.org", "pw");
+    // The hasher that has just answered one registration may not yet be free for the next.
+    const auto addMember = [&](const std::string& email) {
+        while (true) {
+            try {
+                return network.addMember(email, "pw");
+            } catch (const std::runtime_error& refusal) {
+                if (!contains(refusal.what(), "Many players"))
+                    throw;
+            }
+        }
+    };
+    const std::string ann = addMember("ann@example.org");
+    addMember("bob@example.org");
     // A hash of 125 passes, which takes about a second to check against any password.
     server::Database(network.folder() / "data/" + server::Store::FILE_NAME)
         .run("UPDATE members SET password_hash = ? WHERE username = 'bob'",
