@@ -9,6 +9,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <list>
@@ -40,6 +41,16 @@ void allowAllFiles() {
         files.rlim_cur = files.rlim_max;
         setrlimit(RLIMIT_NOFILE, &files);
     }
+}
+
+/// Bodies and files are megabytes. Once such a block has been freed, glibc raises the size from which it maps blocks
+/// apart, and serves the next ones from its heaps, which keep the memory when the clients have gone; at a fixed size,
+/// every large block goes back to the system when it is freed.
+void returnLargeBlocks() {
+#ifdef __GLIBC__
+    constexpr int LARGE_BLOCK = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+#endif
 }
 
 /// An IPv4 client of a socket that also takes IPv6 is known by its IPv4 address.
@@ -536,6 +547,7 @@ Transport::Transport(const std::string& address, int port, const ConnectionLimit
     : _state(std::make_unique<State>()) {
     _state->limits = limits;
     allowAllFiles();
+    returnLargeBlocks();
     beast::error_code error;
     tcp::resolver resolver(_state->io);
     const auto found =

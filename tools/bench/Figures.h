@@ -26,6 +26,13 @@ struct ServerLoad {
     double saveBesideLoginsMs = 0;
 };
 
+/// The server's resident memory, beyond what it held before each load.
+struct ServerMemory {
+    double bodiesGrowthMb = 0;
+    double filesGrowthMb = 0;
+    double filesLeftMb = 0;
+};
+
 BusiestFrame measureBusiestFrame();
 double measureAimAllocations();
 double measureSlowestPopupMs();
@@ -35,5 +42,8 @@ double measureFirstLoadMegabytes();
 double measureVersionBesideSlowClientsMs();
 double measureSaveBesideSlowClientsMs();
 double measureSaveBesideLoginsMs();
+ServerMemory measureServerMemory();
+double measureCrowdedVersionMs();
+double measureSlowSaveMs();
 
 } // namespace vuzido::bench
