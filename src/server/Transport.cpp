@@ -576,6 +576,10 @@ Transport::Transport(const std::string& address, int port, const ConnectionLimit
 }
 
 Transport::~Transport() {
+    stop();
+}
+
+void Transport::stop() {
     if (!_state->thread.joinable()) {
         return;
     }

@@ -47,7 +47,7 @@ public:
     /// Listens on `address` (a name or a number) and `port`, zero for any free one. Throws one readable line when it
     /// cannot.
     Transport(const std::string& address, int port, const ConnectionLimits& limits);
-    /// Stops taking connections, gives the requests under way a moment to have their responses, and returns.
+    /// Stops, and waits for the backend's jobs that still run.
     ~Transport();
     Transport(const Transport&) = delete;
     Transport& operator=(const Transport&) = delete;
@@ -56,6 +56,9 @@ public:
 
     /// Starts answering with `backend`, which must outlive the object.
     void serve(Backend& backend);
+    /// Stops taking connections, gives the responses under way until `ConnectionLimits::closing`, and closes every
+    /// connection. A job that the backend has begun may still run: its answer is dropped.
+    void stop();
 
     struct State;
 

@@ -14,18 +14,25 @@ WorkQueue::WorkQueue(size_t threads, size_t waiting) : _room(threads + std::min(
 }
 
 WorkQueue::~WorkQueue() {
+    close();
+    _threads.clear();
+}
+
+void WorkQueue::close() {
+    std::deque<std::function<void()>> dropped;
     {
         const std::lock_guard lock(_mutex);
         _closing = true;
+        // A job's captures may take locks of their own when they go: not under this one.
+        dropped.swap(_jobs);
     }
     _arrived.notify_all();
-    _threads.clear();
 }
 
 bool WorkQueue::offer(std::function<void()> job) {
     {
         const std::lock_guard lock(_mutex);
-        if (_jobs.size() + _running >= _room) {
+        if (_closing || _jobs.size() + _running >= _room) {
             return false;
         }
         _jobs.push_back(std::move(job));

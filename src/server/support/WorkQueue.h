@@ -21,7 +21,7 @@ public:
     /// Holds at most `threads` + `waiting` jobs, running or not: a job that an idle thread has yet to take counts as
     /// one that runs.
     WorkQueue(size_t threads, size_t waiting);
-    /// Lets the jobs that run end, and drops those that wait: whoever waits for them is going too.
+    /// Closes, and waits for the jobs that run.
     ~WorkQueue();
     WorkQueue(const WorkQueue&) = delete;
     WorkQueue& operator=(const WorkQueue&) = delete;
@@ -29,6 +29,9 @@ public:
     /// Takes the job unless as many wait already as the queue has room for. A job that throws is logged, and the
     /// queue goes on.
     bool offer(std::function<void()> job);
+    /// Takes no more jobs, and drops those that wait: whoever waits for them is going too. Each thread ends with the
+    /// job that it runs.
+    void close();
 
 private:
     static void run(const std::function<void()>& job);
