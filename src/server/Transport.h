@@ -28,7 +28,8 @@ struct ConnectionLimits {
     /// Sending a response to a client that reads it slowly.
     std::chrono::milliseconds response{60'000};
     /// The connections that one address may hold open at once. A new one beyond takes the place of the one that has
-    /// waited longest for a request, and is closed when none waits.
+    /// waited longest for a request, or else of the one longest at its request or response, and is closed when every
+    /// request of the address is with the backend.
     size_t perAddress = 64;
     /// The bytes of all the request bodies held at once, whether still arriving or with the backend. A body that
     /// finds no room is refused with status 503.

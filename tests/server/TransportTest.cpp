@@ -266,7 +266,7 @@ TEST_F(Transport, TheBodiesHeldAtOnceHaveABudgetAndABodyBeyondItIsRefused) {
     EXPECT_THAT(after.readResponse(), StartsWith("HTTP/1.1 200")) << "the room came back with the answer";
 }
 
-TEST_F(Transport, AnAddressAtItsLimitLosesItsIdlestConnectionToANewOne) {
+TEST_F(Transport, AnAddressAtItsLimitLosesItsIdlestOrLongestBusyConnectionToANewOne) {
     start({.perAddress = 3});
     const std::string whole = request("getversion", {}, "keep-alive");
     const std::string half = whole.substr(0, 30);
@@ -284,14 +284,53 @@ TEST_F(Transport, AnAddressAtItsLimitLosesItsIdlestConnectionToANewOne) {
     held[1]->send(whole.substr(half.size()));
     EXPECT_THAT(held[1]->readResponse(), StartsWith("HTTP/1.1 200"));
 
-    // With none idle, a new one is closed. Leave to send a body shows that the server has the head.
+    // With none idle, the one longest at its request goes: a page can keep them all busy. Leave to send a body shows
+    // that the server has the head.
     for (Socket* busy : {held[1].get(), held[2].get(), &fresh}) {
         busy->send(post("getversion", 10, "Expect: 100-continue\r\n"));
         EXPECT_THAT(busy->readResponse(), StartsWith("HTTP/1.1 100"));
     }
     Socket another(server->port());
-    EXPECT_TRUE(another.readUntilClosed(PATIENCE));
-    EXPECT_EQ(another.received, "");
+    another.send(whole);
+    EXPECT_THAT(another.readResponse(), StartsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(held[1]->readUntilClosed(PATIENCE));
+    EXPECT_EQ(held[1]->received, "");
+    fresh.send(std::string(10, 'x'));
+    EXPECT_THAT(fresh.readResponse(), StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(Transport, AConnectionClosedToMakeRoomStaysClosedWhateverItWasAt) {
+    start({.perAddress = 2});
+    const std::string whole = request("getversion", {}, "keep-alive");
+    // Each new connection closes one that is at a request or a response, or has just finished one.
+    std::vector<std::unique_ptr<Socket>> clients;
+    for (int i = 0; i < 300; ++i) {
+        for (const auto& client : clients) {
+            client->send(whole);
+        }
+        clients.push_back(std::make_unique<Socket>(server->port()));
+        clients.back()->send(whole);
+        if (clients.size() > 3) {
+            clients.erase(clients.begin());
+        }
+    }
+    EXPECT_TRUE(ask("getversion", {}, "127.0.0.2").has("version"));
+}
+
+TEST_F(Transport, ANewConnectionIsClosedWhenEveryRequestOfItsAddressIsWithTheBackend) {
+    options.hashingThreads = 1;
+    options.hashesWaiting = 0;
+    start({.perAddress = 1});
+    Socket login(server->port());
+    {
+        const server::Database holder = holdDatabase();
+        login.send(request("login", {{"Username", "bob"}, {"Password", "pw"}}));
+        waitUntilHashing();
+        Socket refused(server->port());
+        EXPECT_TRUE(refused.readUntilClosed(PATIENCE));
+        EXPECT_EQ(refused.received, "");
+    }
+    EXPECT_THAT(login.readResponse(), StartsWith("HTTP/1.1 200"));
     EXPECT_TRUE(ask("getversion", {}, "127.0.0.2").has("version")) << "another address is let in";
 }
 

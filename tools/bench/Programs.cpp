@@ -359,6 +359,8 @@ constexpr size_t LONGEST_BODY = 8 * 1024 * 1024;
 constexpr int LONG_BODY_ADDRESSES = 3;
 constexpr char LARGE_FILE[] = "/atlas/game/HD/game.png";
 constexpr int FILE_READERS = 300;
+/// What a client that never reads takes in of an answer, in bytes.
+constexpr int SMALL_WINDOW = 4096;
 /// Within the server's bound for one address.
 constexpr int FILE_READERS_PER_ADDRESS = 60;
 /// A page's connections from the player's own address, beyond the server's bound for one address.
@@ -383,19 +385,19 @@ void restartPeak(pid_t program) {
     std::ofstream(fmt::format("/proc/{}/clear_refs", program)) << "5";
 }
 
-/// A page that keeps many connections open from the player's own address, and opens another for each that the server
-/// closes.
+/// A page that keeps many connections open from the player's own address, as it can under many names of loopback: each
+/// fetches the large file and reads none of it, and another takes the place of each that the server closes.
 class Crowd final {
 public:
     explicit Crowd(const ServerUnderLoad& server) : _server(server) {
         for (int i = 0; i < PAGE_CONNECTIONS; ++i) {
-            _connections.push_back(std::make_unique<Connection>(_server.port(), "127.0.0.1", false));
+            _connections.push_back(open());
         }
         _thread = std::jthread([this](const std::stop_token& stop) {
             while (!stop.stop_requested()) {
                 for (auto& connection : _connections) {
                     if (connection->closed()) {
-                        connection = std::make_unique<Connection>(_server.port(), "127.0.0.1", false);
+                        connection = open();
                         ++_reopened;
                     }
                 }
@@ -407,6 +409,12 @@ public:
     int reopened() const { return _reopened; }
 
 private:
+    std::unique_ptr<Connection> open() const {
+        auto connection = std::make_unique<Connection>(_server.port(), "127.0.0.1", true, SMALL_WINDOW);
+        connection->send(_server.fetch(LARGE_FILE));
+        return connection;
+    }
+
     const ServerUnderLoad& _server;
     std::vector<std::unique_ptr<Connection>> _connections;
     std::atomic<int> _reopened = 0;
@@ -446,7 +454,7 @@ ServerMemory memoryBeside(const ServerUnderLoad& server) {
         std::vector<std::unique_ptr<Connection>> readers;
         for (int i = 0; i < FILE_READERS; ++i) {
             readers.push_back(std::make_unique<Connection>(
-                server.port(), fmt::format("127.0.3.{}", 1 + i / FILE_READERS_PER_ADDRESS), true, 4096));
+                server.port(), fmt::format("127.0.3.{}", 1 + i / FILE_READERS_PER_ADDRESS), true, SMALL_WINDOW));
             readers.back()->send(server.fetch(LARGE_FILE));
         }
         std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -468,8 +476,8 @@ double crowdedVersionMs(const ServerUnderLoad& server) {
     for (int i = 0; i < REQUESTS; ++i) {
         versions.push_back(server.timeMs(server.version()));
     }
-    note("beside {} connections of a page from 127.0.0.1: getversion {:.1f} ms, {:.1f} ms at worst; the page "
-         "opened {} again",
+    note("beside {} connections of a page from 127.0.0.1 that read nothing: getversion {:.1f} ms, {:.1f} ms at worst; "
+         "the page opened {} again",
          PAGE_CONNECTIONS, median(versions), std::ranges::max(versions), crowd.reopened());
     return std::ranges::max(versions);
 }

@@ -57,7 +57,7 @@ constexpr Figure FIGURES[] = {
      [] { return measureServerMemory().filesGrowthMb; }},
     {"server_file_left_mb", "what of that growth is left 2 s after those clients have gone", 10, 1,
      [] { return measureServerMemory().filesLeftMb; }},
-    {"crowded_version_ms", "the slowest of 21 getversions while a page holds 100 connections from the same address",
+    {"crowded_version_ms", "the slowest of 21 getversions while a page holds 100 downloads from that address, unread",
      1000, 0, measureCrowdedVersionMs},
     {"slow_save_ms", "a save of 250 KB sent at 25 KB/s, from its first byte to its answer, which 10 s of it take",
      11000, 0, measureSlowSaveMs},
