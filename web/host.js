@@ -1,7 +1,8 @@
 // Runs one of the WebAssembly programs in a canvas:
 //
-//     await Vuzido.start({ program: "game", canvas, parameters: { sid }, onProgress: (fraction) => {} });
+//     await Vuzido.start({ program: "game", canvas, parameters: { sid }, onProgress: (fraction) => {}, onSession });
 //
+// `onSession(sid)` hears of each session that the program moves to, as a member logs in or registers.
 // The program's stage is shown whole in the middle of the canvas, whose size is the page's affair. The promise is
 // rejected when the program cannot be loaded, and with a Vuzido.Unsupported when the browser cannot run it.
 "use strict";
@@ -50,7 +51,7 @@ const Vuzido = (() => {
     });
   }
 
-  async function start({ program, canvas, parameters = {}, onProgress = () => {} }) {
+  async function start({ program, canvas, parameters = {}, onProgress = () => {}, onSession }) {
     // Opaque, and without depth: the renderer needs neither, and the browser composes such a canvas fastest.
     const gl = canvas.getContext("webgl2", { alpha: false, antialias: false, depth: false });
     if (!gl) throw new Unsupported("This browser cannot run the game: it needs WebGL 2.");
@@ -60,7 +61,7 @@ const Vuzido = (() => {
       compile(beside(`${program}.wasm`), onProgress),
       loadScript(beside(`${program}.js`)),
     ]);
-    const services = makeServices(gl, parameters);
+    const services = makeServices(gl, parameters, { onSession });
     drive(await instantiate(compiled, services), services);
     onProgress(1);
   }

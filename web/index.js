@@ -48,7 +48,7 @@
     const parameters = await attempt(signIn, "The server cannot be reached. Please check your connection.");
     const canvas = element("game");
     await attempt(
-      () => Vuzido.start({ program: "game", canvas, parameters, onProgress: showProgress }),
+      () => Vuzido.start({ program: "game", canvas, parameters, onProgress: showProgress, onSession: Site.keepSession }),
       "The game could not be loaded.",
     );
     show("playing");

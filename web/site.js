@@ -2,6 +2,7 @@
 //
 //     const parameters = await Site.settings();
 //     const { sid, username, kept } = await Site.session(parameters);
+//     Site.keepSession(sid);   // the one that the game has moved to, for the next visit
 "use strict";
 
 const Site = (() => {
@@ -55,8 +56,18 @@ const Site = (() => {
     return profile.error ? null : { sid, username: profile.Username };
   }
 
+  // The member whose share link this visitor followed, as the server knows it by the visitor's address; else the
+  // founder. A visitor is not kept from playing by a look-up that fails.
+  async function referrer(settings) {
+    const query = new URLSearchParams({ act: "get-last-redirected-software-visitor-by-ip" });
+    const answer = await getJson(`${settings.server}remote-tarvo.php?${query}`).catch(() => ({}));
+    const name = answer.info?.ReferrerUsername;
+    return String(answer.result) === "true" && typeof name === "string" && name ? name : settings.founder;
+  }
+
   async function register(settings) {
-    const fields = { RegType: "quick-reg", RefID: settings.founder, DeviceID: deviceId(), Firstname: "Player" };
+    const RefID = await referrer(settings);
+    const fields = { RegType: "quick-reg", RefID, DeviceID: deviceId(), Firstname: "Player" };
     const answer = await ask(settings, "register", fields);
     if (answer.error) throw new Error(answer.error);
     return keep(SESSION_KEY, answer.sid);
@@ -67,6 +78,11 @@ const Site = (() => {
     async settings() {
       const dev = new URLSearchParams(location.search).get("dev") ?? "";
       return { ...(await getJson("settings.json")), dev };
+    },
+
+    // The game may log in as a member, or register: the next visit goes on with that session.
+    keepSession(sid) {
+      if (sid) keep(SESSION_KEY, sid);
     },
 
     // `kept` is false when the browser refuses to keep the session, so that the next visit starts a new player.

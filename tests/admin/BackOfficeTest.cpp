@@ -120,9 +120,38 @@ TEST_F(BackOfficeTest, RefusesACountThatTheGameCouldNotRead) {
         fill("Gems", count);
         click("Save");
         EXPECT_TRUE(shows("whole number")) << count;
-        click("Click to close");
     }
     EXPECT_EQ(stored(sid), profile);
+    // The refusal covers nothing: the count typed next is the one saved.
+    fill("Gems", "12");
+    click("Save");
+    EXPECT_TRUE(shows("Saved: 12 gems, in place of 40"));
+}
+
+/// The server has kept the first Save before its answer arrives. A Save meanwhile would take the place of the request
+/// under way, and be refused for not knowing that copy.
+TEST_F(BackOfficeTest, ASaveMadeBeforeTheLastIsAnsweredWaitsForIt) {
+    const std::string sid = addMember("ann", ServerCopy::wrap("<player><ge>40</ge></player>"));
+    launch<Main>();
+    logIn("ann");
+    constexpr double ANSWER_MS = 1000;
+    host.http().intercept = [this](const HttpRequest& request) -> std::optional<ScriptedHttp::Reply> {
+        if (!contains(request.url, "savedata"))
+            return std::nullopt;
+        return ScriptedHttp::Reply{backend.answer(request), ANSWER_MS};
+    };
+    fill("Gems", "4322");
+    click("Save");
+    ASSERT_THAT(stored(sid), testing::HasSubstr("<ge>4322</ge>"));
+    click("Save");
+    // The second Save grew from the copy that the first one wrote.
+    host.pass(2 * ANSWER_MS);
+    EXPECT_TRUE(shows("Saved: 4322 gems, in place of 4322"));
+    const auto count = [this](std::string_view operation) {
+        return std::ranges::count_if(
+            host.http().requests, [operation](const HttpRequest& request) { return contains(request.url, operation); });
+    };
+    EXPECT_EQ(count("fginit2=logout"), count("fginit2=login"));
 }
 
 TEST_F(BackOfficeTest, EveryWaitEndsInAMessageOrTheNextScreen) {

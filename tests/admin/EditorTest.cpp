@@ -140,7 +140,7 @@ TEST_F(EditorTest, ATypedLayoutIsSavedInWholeRows) {
     const std::pair<std::string, std::string> cases[] = {
         {"7", board("7", 20)},
         {std::string(205, '2'), board(std::string(205, '2'), 21)},
-        {" 1é2\nX45678", board("01020X45678", 2)},
+        {"1X", board("1X", 20)},
     };
     for (const auto& [typed, saved] : cases) {
         fill("Layout", typed);
@@ -206,34 +206,80 @@ TEST_F(EditorTest, SaveRefusesALevelThatTheGameWouldNotPlayAsDrawnAndNamesWhere)
     EXPECT_EQ(stored(), levels.write());
 }
 
-TEST_F(EditorTest, ASaveOfLevelsThatWereSavedElsewhereSinceIsRefusedAndTheEditsStay) {
+TEST_F(EditorTest, ALayoutCharacterThatIsNoCodeIsRefusedAtItsCellAndNothingShiftsTheCellsAfterIt) {
     open();
-    // Another page saves another level meanwhile.
-    LevelsDocument elsewhere = levels;
-    elsewhere.tutorial[1].speed = "44";
-    documentReply = {{200, elsewhere.write() + "\n"}};
-    replaceFile(levelsFile().string(), documentReply.response.body);
+    const std::pair<std::string, std::string> cases[] = {
+        {"12\xF0\x9F\x98\x80"
+         "4",
+         "row 1, column 3 holds \"\xF0\x9F\x98\x80\" (U+1F600)"},
+        {"0123456780\xC3\xA9", "row 2, column 1 holds \"\xC3\xA9\" (U+00E9)"},
+        {"1\xD9\xA1", "row 1, column 2 holds \"\xD9\xA1\" (U+0661)"},
+        {"\xEF\xBC\x91", "row 1, column 1 holds \"\xEF\xBC\x91\" (U+FF11)"},
+        {"1 2", "row 1, column 2 holds a space"},
+        {"123\t5", "row 1, column 4 holds a tab"},
+        {"1234567800\n1", "row 2, column 1 holds a line break"},
+    };
+    for (const auto& [typed, complaint] : cases) {
+        fill("Layout", typed);
+        click("Save");
+        EXPECT_TRUE(shows("Level 1 of the Tutorial Zone: The cell in " + complaint)) << complaint;
+        click("Click to close");
+    }
+    EXPECT_TRUE(posts().empty());
+}
 
+/// Another page, or a hand, changes the file that the editor loaded.
+LevelsDocument changeTheFile(ScriptedHttp::Reply& documentReply, const std::filesystem::path& file,
+                             const std::function<void(LevelsDocument&)>& change) {
+    LevelsDocument levels = LevelsDocument::read(readFile(file).value()).value();
+    change(levels);
+    documentReply = {{200, levels.write() + "\n"}};
+    replaceFile(file.string(), documentReply.response.body);
+    return levels;
+}
+
+TEST_F(EditorTest, EditsMadeWhileTheFileChangedArePutOntoItAndALevelChangedOnBothSidesIsAskedAbout) {
+    open();
+    const auto change = [this](const std::function<void(LevelsDocument&)>& how) {
+        return changeTheFile(documentReply, levelsFile(), how);
+    };
+    LevelsDocument expected = change([](LevelsDocument& file) { file.tutorial[1].speed = "44"; });
     fill("Speed", "25");
     click("Save");
-    EXPECT_TRUE(shows("saved from another page"));
-    EXPECT_EQ(stored(), elsewhere.write() + "\n");
+    EXPECT_TRUE(shows("Nothing was saved: the levels file has changed since this page loaded or last saved it"));
+    EXPECT_TRUE(shows("Load the new levels drops your edits of 1 level."));
     click("Keep my edits");
-    EXPECT_EQ(textOf("Speed"), "25");
-    click("Save");
-    EXPECT_TRUE(shows("saved from another page"));
-    EXPECT_EQ(stored(), elsewhere.write() + "\n");
+    expected.tutorial[0].speed = "25";
+    EXPECT_EQ(stored(), expected.write() + "\n");
+    EXPECT_TRUE(shows("Saved"));
 
-    click("Load the new levels");
     click("lvl 2");
+    fill("star 1", "5");
+    expected = change([](LevelsDocument& file) {
+        file.tutorial[1].threshold1 = "9";
+        file.tutorial[0].threshold2 = "3";
+    });
+    click("Save");
+    click("Keep my edits");
+    EXPECT_TRUE(shows("Level 2 of the Tutorial Zone was changed both here and in the file"));
+    EXPECT_FALSE(shows("Level 1 of the Tutorial Zone"));
+    click("Mine");
+    expected.tutorial[1].threshold1 = "5";
+    EXPECT_EQ(stored(), expected.write() + "\n");
+    EXPECT_EQ(textOf("star 1"), "5");
+
+    // Loading the file in place of the edits drops them, and stays on the level.
+    fill("star 1", "6");
+    fill("Speed", "30");
+    expected = change([](LevelsDocument& file) { file.tutorial[1].threshold1 = "8"; });
+    click("Save");
+    EXPECT_TRUE(shows("drops your edits of 1 level."));
+    click("Load the new levels");
+    EXPECT_TRUE(shows("Level 2"));
+    EXPECT_EQ(textOf("star 1"), "8");
     EXPECT_EQ(textOf("Speed"), "44");
-    click("lvl 1");
-    fill("Speed", "25");
-    elsewhere.tutorial[0].speed = "25";
-    EXPECT_EQ(save().write(), elsewhere.write());
-    fill("Speed", "26");
-    elsewhere.tutorial[0].speed = "26";
-    EXPECT_EQ(save().write(), elsewhere.write());
+    EXPECT_EQ(stored(), expected.write() + "\n");
+    EXPECT_EQ(save().write(), expected.write());
 }
 
 TEST_F(EditorTest, LeavingALevelOrThePageWithUnsavedChangesAsksFirst) {
@@ -288,8 +334,10 @@ TEST_F(EditorTest, AttributesThatALevelLacksStayAbsentUntilTheyAreGiven) {
 
     click("Save");
     EXPECT_EQ(stored(), document + "\n");
-    // Those that the panel shows as they are.
-    for (const char* untouched : {"lvl 4", "lvl 5", "lvl 6", "lvl 7", "lvl 8"}) {
+    // The panel shows what the game plays in their place, and a Save of them checks only what was set.
+    click("lvl 2");
+    EXPECT_EQ(textOf("Speed"), "20");
+    for (const char* untouched : {"lvl 2", "lvl 3", "lvl 4", "lvl 5", "lvl 6", "lvl 7", "lvl 8"}) {
         click(untouched);
         click("Save");
         EXPECT_FALSE(shows("Nothing was saved")) << untouched;
@@ -341,15 +389,23 @@ TEST_F(EditorTest, AHiddenOrMissingDescentIsNeitherCheckedNorChanged) {
     EXPECT_FALSE(shows("Nothing was saved"));
     EXPECT_EQ(stored(), written + "\n");
 
+    // A compressor that lacks its descent is played at 0, and so shown.
     click("lvl 2");
-    EXPECT_EQ(textOf("Down speed"), "");
+    EXPECT_EQ(textOf("Down speed"), "0");
     click("Save");
-    EXPECT_TRUE(shows("descent speed is not a number"));
-    click("Click to close");
+    EXPECT_FALSE(shows("Nothing was saved"));
+    EXPECT_EQ(stored(), written + "\n");
     choose("Mode", "Cleaner");
     click("Save");
     levels.tutorial[1].type = "cleaner";
     EXPECT_EQ(stored(), levels.write() + "\n");
+
+    // Made a Compressor here, a level needs a descent of its own.
+    click("lvl 1");
+    click("lvl 2");
+    choose("Mode", "Compressor");
+    click("Save");
+    EXPECT_TRUE(shows("descent speed must be above 0"));
 }
 
 TEST_F(EditorTest, ARateStandsAtOnceButANewLevelHasItsOwn) {

@@ -6,7 +6,7 @@ import { test } from "node:test";
 import * as harness from "./harness/index.mjs";
 import { STAGE } from "./harness/programs.mjs";
 
-const { connectTo, difference, eventually, keepPicture, logIn, MOUNTAIN, openWindow, playUntil, START } = harness;
+const { connectTo, crop, difference, eventually, keepPicture, logIn, MOUNTAIN, openWindow, playUntil, START } = harness;
 const { SMALL_SCREEN, startServer, takeField, temporaryFolder } = harness;
 
 const [EMAIL, PASSWORD] = ["ann@example.org", "open sesame 1"];
@@ -36,12 +36,6 @@ const counters = (picture) => COUNTERS.map((box) => crop(picture, box.map((at) =
 const [STILL, CHANGED] = [0.005, 0.02];
 const change = (before, after) => Math.max(...before.map((counter, i) => difference(counter, after[i])));
 
-function crop({ width, data }, [left, top, right, bottom]) {
-  [left, top, right, bottom] = [left, top, right, bottom].map(Math.round);
-  const rowAt = (y) => data.subarray(4 * (y * width + left), 4 * (y * width + right));
-  const rows = Array.from({ length: bottom - top }, (_, row) => rowAt(top + row));
-  return { width: right - left, height: bottom - top, data: Buffer.concat(rows) };
-}
 
 test("a guest takes a friend's gift, registers, and finds the progress again from an empty data folder", async (t) => {
   const network = await connectTo(await startServer(t));

@@ -4,7 +4,7 @@ import path from "node:path";
 import { test } from "node:test";
 import * as harness from "./harness/index.mjs";
 
-const { connectTo, easyFiles, eventually, launchBrowser, makeJourney, openPage, playUntil, sessionOf } = harness;
+const { connectTo, easyFiles, eventually, launchBrowser, logIn, makeJourney, openPage, playUntil, sessionOf } = harness;
 const { CLIENT_HEADERS, signedIn, startServer, TABLET } = harness;
 
 test("a new visitor plays by touch, buys an item, and finds it all again after a reload", async (t) => {
@@ -34,6 +34,27 @@ test("a visitor whose stored session the server refuses is given a new one, and 
   assert(!(await network.accepts(stale)));
 });
 
+test("in a development build, a member who logs in through the game is that member again after a reload", async (t) => {
+  const server = await startServer(t);
+  const network = await connectTo(server);
+  const [email, password] = ["ann@example.org", "open sesame 1"];
+  await network.register(email, password);
+  const player = await openPage(t, `${server.address}?dev=true`, TABLET);
+  const member = player.page.locator("#member");
+
+  // The page names the member in a footer, which a screen this small does not show.
+  await member.filter({ hasText: "Playing as player-" }).waitFor({ state: "attached" });
+  const device = await sessionOf(player);
+  await logIn(player, email, password);
+  const sid = await sessionOf(player);
+  assert.notEqual(sid, device);
+  assert.equal((await network.profile(sid)).Username, "ann");
+  await player.page.reload();
+  await member.filter({ hasText: "Playing as ann" }).waitFor({ state: "attached" });
+  await playUntil(player, "menu/start_normal", []);
+  assert.equal(await sessionOf(player), sid);
+});
+
 test("a visitor whose browser refuses storage is told so once, and plays on", async (t) => {
   const server = await startServer(t);
   const refuseStorage = (page) =>
@@ -61,7 +82,7 @@ test("served by name over plain HTTP, where the browser does not say which page 
   assert(await sessionOf(player));
 });
 
-test("another site gets nothing from the server, nor frames it, nor does a domain pointed at it, but its share links lead to the game", async (t) => {
+test("another site gets nothing from the server, nor frames it, nor does a domain pointed at it, but its share links lead to the game, whose sharer gets the visitor", async (t) => {
   const server = await startServer(t);
   const named = await startServer(t, { more: ["--host-name", "games.example"] });
   const network = await connectTo(server);
@@ -143,5 +164,7 @@ test("another site gets nothing from the server, nor frames it, nor does a domai
   await player.page.getByRole("link", { name: "Play with Ann" }).click();
   await player.page.waitForURL(server.address);
   await playUntil(player, "menu/start_normal", []);
-  assert.equal((await referral()).info.ReferrerUsername, "ann");
+  // The page registers the visitor under the member whose link was followed, which settles the visit.
+  assert.equal((await network.profile(await sessionOf(player))).ReferrersName, "Ann Archer");
+  assert.equal((await referral()).result, false);
 });

@@ -4,7 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <ctime>
 #include <filesystem>
+#include <future>
+#include <mutex>
 
 namespace vuzido {
 namespace {
@@ -18,6 +21,43 @@ std::string repeated(std::string_view letter, int times) {
         text += letter;
     }
     return text;
+}
+
+server::Request logInFrom(LocalBackend& network, const std::string& address, const std::string& name,
+                          const std::string& password) {
+    const Form query{{"fginit2", "login"},
+                     {"GameID", network.settings().get("game-id")},
+                     {"Username", name},
+                     {"Password", password}};
+    return {
+        .target = '/' + Url::withQuery("api/", query), .peer = address, .host = LocalBackend::HOST, .client = "test"};
+}
+
+/// What each request gets when all are made at once, as the transport hands them on: an error, else "sid".
+std::vector<std::string> answersAtOnce(LocalBackend& network, const std::vector<server::Request>& requests) {
+    std::mutex mutex;
+    std::vector<std::string> answers;
+    std::promise<void> all;
+    for (const server::Request& request : requests) {
+        network.backend().handle(request, [&](const server::Response& response) {
+            const Json answer = Json::parse(response.body).value();
+            const std::lock_guard lock(mutex);
+            answers.push_back(answer.has("error") ? answer["error"].text() : "sid");
+            if (answers.size() == requests.size()) {
+                all.set_value();
+            }
+        });
+    }
+    all.get_future().wait();
+    return answers;
+}
+
+/// Gives the member a password hash of the cost that a real server uses, which takes long enough to check that tries
+/// at once meet.
+void hashInFull(LocalBackend& network, const std::string& username, const std::string& password) {
+    server::Database(network.folder() / "data/" + server::Store::FILE_NAME)
+        .run("UPDATE members SET password_hash = ? WHERE username = ?",
+             {server::crypto::hashPassword(password, server::crypto::Cost::Full), username});
 }
 
 class Accounts : public testing::Test {
@@ -61,6 +101,126 @@ TEST_F(Accounts, AMemberLogsInByEitherNameWithTheRightPasswordOnly) {
     EXPECT_TRUE(logIn("ann", "Secret").has("error"));
     EXPECT_TRUE(logIn("' OR 1=1 --", "secret").has("error"));
     EXPECT_TRUE(logIn(network.profile(network.addDevice())["Username"].text(), "any").has("error"));
+}
+
+Json answer(server::Backend& backend, const server::Request& request) {
+    return Json::parse(backend.handle(request).body).value();
+}
+
+TEST_F(Accounts, GuessesShutOutTheirOwnAddressOnlyAndForAWhile) {
+    network.addMember("ann@example.org", "secret");
+    network.addMember("bob@example.org", "secret");
+    server::Backend& server = network.backend();
+    const auto guess = [&](const std::string& address, const std::string& name) {
+        EXPECT_EQ(answer(server, logInFrom(network, address, name, "guess"))["error"].text(),
+                  "Wrong username\nor password");
+    };
+    // Ten guesses at ann from one address, one from each of ten more, and thirty at names from another.
+    for (int i = 1; i <= 10; ++i) {
+        guess("127.0.1.1", "ann");
+        guess("127.0.1." + std::to_string(i + 1), "ann");
+    }
+    for (int i = 1; i <= 30; ++i) {
+        guess("127.0.2.1", "nobody" + std::to_string(i));
+    }
+
+    const std::string shutOut = "Too many wrong\npasswords. Try again\nin 15 minutes.";
+    EXPECT_EQ(answer(server, logInFrom(network, "127.0.1.1", "ann", "secret"))["error"].text(), shutOut);
+    EXPECT_EQ(answer(server, logInFrom(network, "127.0.2.1", "bob", "secret"))["error"].text(), shutOut);
+    EXPECT_TRUE(answer(server, logInFrom(network, "127.0.1.1", "bob", "secret")).has("sid"))
+        << "another member from there";
+    for (const char* elsewhere : {"127.0.1.2", "127.0.3.1"}) {
+        EXPECT_TRUE(answer(server, logInFrom(network, elsewhere, "ann", "secret")).has("sid")) << elsewhere;
+    }
+
+    network.passSeconds(15 * 60 - 1);
+    EXPECT_EQ(answer(server, logInFrom(network, "127.0.1.1", "ann", "secret"))["error"].text(),
+              "Too many wrong\npasswords. Try again\nin 1 minute.");
+    network.passSeconds(1);
+    EXPECT_TRUE(answer(server, logInFrom(network, "127.0.1.1", "ann", "secret")).has("sid"));
+    EXPECT_TRUE(answer(server, logInFrom(network, "127.0.2.1", "bob", "secret")).has("sid"));
+}
+
+TEST_F(Accounts, ARestartLiftsEveryShutOut) {
+    network.addMember("ann@example.org", "secret");
+    for (int i = 0; i < 10; ++i) {
+        logIn("ann", "guess");
+    }
+    ASSERT_TRUE(logIn("ann", "secret").has("error"));
+
+    server::Options options;
+    options.dataFolder = network.folder() / "data";
+    options.throwaway = true;
+    options.now = [this] { return network.now(); };
+    server::Backend restarted(options);
+    EXPECT_TRUE(answer(restarted, logInFrom(network, "127.0.0.1", "ann", "secret")).has("sid"));
+}
+
+TEST_F(Accounts, TriesAtOnceAreCountedBeforeAnyIsChecked) {
+    network.addMember("ann@example.org", "secret");
+    // So that the first tries are still being checked when the last arrive.
+    hashInFull(network, "ann", "secret");
+    const std::vector<std::string> answers =
+        answersAtOnce(network, std::vector<server::Request>(40, logInFrom(network, "127.0.0.1", "ann", "guess")));
+    EXPECT_EQ(std::count(answers.begin(), answers.end(), "Wrong username\nor password"), 10);
+}
+
+/// Logins with the right password, at once and each from an address of its own, after a few alone have timed the hash
+/// (and outweigh the cheap one of the registration).
+std::vector<std::string> burstOfLogins(LocalBackend& network, int logins) {
+    network.addMember("ann@example.org", "secret");
+    hashInFull(network, "ann", "secret");
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_TRUE(network.ask("login", {{"Username", "ann"}, {"Password", "secret"}}).has("sid"));
+    }
+    std::vector<server::Request> requests;
+    for (int i = 0; i < logins; ++i) {
+        requests.push_back(logInFrom(network, "127.0.3." + std::to_string(1 + i), "ann", "secret"));
+    }
+    return answersAtOnce(network, requests);
+}
+
+TEST(Logins, ABurstThatTheHashersServeInTimeIsLetInWhole) {
+    LocalBackend network;
+    const std::vector<std::string> answers = burstOfLogins(network, 100);
+    EXPECT_EQ(std::count(answers.begin(), answers.end(), "sid"), 100);
+}
+
+TEST(Logins, WhatCouldNotBeServedInTimeIsRefusedAtOnce) {
+    LocalBackend network([](server::Options& options) {
+        options.hashingThreads = 1;
+        options.hashingPatience = std::chrono::milliseconds(300);
+    });
+    // A hash takes well over 10 ms, so that no more than 30 of these can start within the patience.
+    const std::vector<std::string> answers = burstOfLogins(network, 60);
+    EXPECT_GT(std::count(answers.begin(), answers.end(), "sid"), 0);
+    EXPECT_GT(std::count(answers.begin(), answers.end(), "Many players are\nlogging in.\nPlease try again."), 0);
+}
+
+/// Processor time: what a hash costs, whatever else the machine is doing.
+double workSeconds(const std::function<void()>& work) {
+    timespec start{};
+    timespec end{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
+    work();
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
+    return static_cast<double>(end.tv_sec - start.tv_sec) + static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e9;
+}
+
+TEST(Logins, ANameThatNobodyHasIsCheckedAsLongAsAMembersPassword) {
+    LocalBackend network([](server::Options& options) { options.throwaway = false; });
+    network.addMember("ann@example.org", "secret");
+    const auto tryName = [&](const std::string& name) {
+        return workSeconds([&] {
+            EXPECT_TRUE(network.ask("login", {{"Username", name}, {"Password", "guess"}}).has("error"));
+        });
+    };
+    // One of each first, so that nothing that is made once counts.
+    tryName("ann");
+    tryName("nobody");
+    const double member = tryName("ann");
+    EXPECT_GT(tryName("nobody"), member / 2) << member;
+    EXPECT_GT(tryName(network.profile(network.addDevice())["Username"].text()), member / 2) << "a device";
 }
 
 TEST_F(Accounts, UserNamesAreUniqueAndFitInAShareLink) {
@@ -140,6 +300,9 @@ TEST_F(Accounts, ARefusedRegistrationLeavesNothingBehind) {
     network.addMember("ann@example.org", "secret");
     const Form faults[] = {
         {{"Email", "ANN@example.org"}},
+        {{"Email", "\u00A0ann@example.org\u3000"}},
+        {{"Email", "ann\u00A0@example.org"}},
+        {{"Email", "ann\u200B@example.org"}},
         {{"Email", "gallant"}},
         {{"RefID", "99"}},
         {{"RefID", "one"}},
@@ -171,26 +334,97 @@ TEST_F(Accounts, ANameMayHaveAsManyCharactersInAnyScript) {
     }
 }
 
-TEST_F(Accounts, ANameIsOneLineThatTurnsNoTextAroundIt) {
+TEST_F(Accounts, ANameIsOneLineThatTurnsNoTextAroundItAndHidesNothing) {
     const std::string device(32, 'q');
     const Form quick{{"RegType", "quick-reg"}, {"RefID", "gallant"}, {"DeviceID", device}};
     const std::pair<Form, std::string> fields[] = {
         {registration(), "Firstname"}, {registration(), "Lastname"}, {quick, "Firstname"}};
-    for (const char* name : {"Ann\nBob", "Ann\r", "\tAnn Bob", "Ann\x7F", "Ann\xC2\x85",
-                             "\xE2\x80\xAE"
-                             "nnA",
-                             "Ann\xE2\x80\xAA",
-                             "\xE2\x81\xA6"
-                             "Ann",
-                             "Ann\xE2\x81\xA9"}) {
+    for (const char* name :
+         {"Ann\nBob", "Ann\r", "\tAnn Bob", "Ann\x7F", "Ann\u0085", "Ann\u2028Bob", "Ann\u2029", "\u202EnnA",
+          "Ann\u202A", "\u2066Ann", "Ann\u2069", "\u200EAnn", "Ann\u200F", "\u061CAnn", "An\u200Bn", "\uFEFFAnn"}) {
         for (auto [fault, field] : fields) {
             fault.set(field, name);
             EXPECT_EQ(network.ask("register", fault)["error"].text(),
-                      field + " may not hold line breaks, control characters or text direction controls")
+                      field + " may not hold line breaks, control characters, text direction controls or invisible "
+                              "characters")
                 << fault.encode();
         }
     }
     EXPECT_EQ(network.profile(network.addDevice(device))["MembersFirstName"].text(), "") << "the device was new";
+
+    // Joiners make one picture of several, and tags make a flag.
+    const std::string family = "\U0001F469\u200D\U0001F467";
+    const std::string flag = "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F";
+    const Json member = network.profile(
+        network.ask("register", registration({{"Firstname", family}, {"Lastname", flag}}))["sid"].text());
+    EXPECT_EQ(member["MembersName"].text(), family + ' ' + flag);
+}
+
+TEST_F(Accounts, ANameOfBlanksAloneIsMissingAndBlanksAroundANameDoNotCount) {
+    for (const char* blank : {"\u00A0", "\u3000 ", "\u3164", "\u2800", "\u0301", " \u00A0\u0308 ", "\u115F\uFFA0"}) {
+        EXPECT_EQ(network.ask("register", registration({{"Firstname", blank}}))["error"].text(), "Firstname is missing")
+            << blank;
+        EXPECT_EQ(network
+                      .profile(network
+                                   .ask("register", {{"RegType", "quick-reg"},
+                                                     {"RefID", "gallant"},
+                                                     {"DeviceID", std::string(32, 'c')},
+                                                     {"Firstname", blank}})["sid"]
+                                   .text())["MembersFirstName"]
+                      .text(),
+                  "")
+            << blank;
+    }
+
+    const std::string name = repeated("Д", 100);
+    const Json answer = network.ask(
+        "register", registration({{"Firstname", "\u3000 " + name + " \u00A0"}, {"Lastname", "\u2800Baker"}}));
+    const Json profile = network.profile(answer["sid"].text());
+    EXPECT_EQ(profile["MembersFirstName"].text(), name) << answer.dump();
+    EXPECT_EQ(profile["MembersLastName"].text(), "Baker");
+}
+
+TEST_F(Accounts, NamesAndAddressesAreComposedBeforeTheyAreStoredOrCompared) {
+    const std::string apart = "zoe\u0308@x.org";
+    const std::string composed = "zo\u00EB@x.org";
+    const std::string sid =
+        network.ask("register", registration({{"Email", apart}, {"Firstname", "Zoe\u0308"}}))["sid"].text();
+    const Json profile = network.profile(sid);
+    EXPECT_EQ(profile["MembersEmail"].text(), composed);
+    EXPECT_EQ(profile["MembersFirstName"].text(), "Zo\u00EB");
+
+    for (const std::string& name : {apart, composed}) {
+        EXPECT_TRUE(logIn(name, "pw").has("sid")) << name;
+        EXPECT_EQ(network.ask("checkreferrer", {{"RefUsername", name}})["RefUsernameExists"].integer(), 1) << name;
+        EXPECT_EQ(network.ask("register", registration({{"Email", name}}))["error"].text(),
+                  "This email is\nalready registered")
+            << name;
+    }
+}
+
+TEST_F(Accounts, AddressesStoredUncomposedAreFoundStill) {
+    const std::pair<std::string, std::string> stored[] = {
+        {"zoe\u0308@x.org", "zoe"}, {"chloe\u0308@x.org", "chloe apart"}, {"chlo\u00EB@x.org", "chloe composed"}};
+    for (int i = 0; i < 3; ++i) {
+        const std::string placeholder = std::to_string(i) + "@x.org";
+        network.addMember(placeholder, stored[i].second);
+        server::Database(network.folder() / "data/" + server::Store::FILE_NAME)
+            .run("UPDATE members SET email = ? WHERE email = ?", {stored[i].first, placeholder});
+    }
+    // As a server stored them before it composed them.
+    server::Database(network.folder() / "data/" + server::Store::FILE_NAME).script("PRAGMA user_version = 0");
+
+    server::Options options;
+    options.dataFolder = network.folder() / "data";
+    options.throwaway = true;
+    server::Backend restarted(options);
+    const std::pair<std::string, std::string> logins[] = {{"zoe\u0308@x.org", "zoe"},
+                                                          {"zo\u00EB@x.org", "zoe"},
+                                                          {"chloe\u0308@x.org", "chloe apart"},
+                                                          {"chlo\u00EB@x.org", "chloe composed"}};
+    for (const auto& [name, password] : logins) {
+        EXPECT_TRUE(answer(restarted, logInFrom(network, "127.0.0.1", name, password)).has("sid")) << name;
+    }
 }
 
 TEST_F(Accounts, ARequestThatAFieldMakesTooLongIsRefusedForThatField) {

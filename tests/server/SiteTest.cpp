@@ -20,11 +20,12 @@ namespace {
 
 class Site : public testing::Test {
 protected:
+    /// By default it names the document that the fixture starts with.
     static Request levelsSave(const std::string& data, const std::string& name = "../xml/levels.xml",
-                              const std::string& loaded = "") {
+                              const std::optional<std::string>& loaded = fingerprintText(OLD)) {
         Form form{{"filename", name}, {"data", data}};
-        if (!loaded.empty()) {
-            form.set("loaded", loaded);
+        if (loaded) {
+            form.set("loaded", *loaded);
         }
         return {.method = "POST",
                 .target = "/php/file_manager.php?alea=1",
@@ -38,7 +39,8 @@ protected:
 
     LocalBackend network;
     Backend& backend = network.backend();
-    const std::string levels = network.folder().write("levels.xml", "<data>old</data>");
+    static constexpr std::string_view OLD = "<data>old</data>";
+    const std::string levels = network.folder().write("levels.xml", std::string(OLD));
 };
 
 TEST_F(Site, TheFileScriptReplacesTheLevelsAndKeepsThePreviousVersion) {
@@ -69,6 +71,23 @@ TEST_F(Site, TheFileScriptRefusesASaveOfADocumentThatHasChangedSinceItWasLoaded)
         backend.handle(levelsSave("<data>B</data>\n", "../xml/levels.xml", fingerprintText("<data>A</data>\n"))).status,
         Status::Ok);
     EXPECT_EQ(readFile(levels), "<data>B</data>\n");
+}
+
+TEST_F(Site, TheFileScriptReplacesOnlyTheDocumentThatTheSaveNames) {
+    for (const std::optional<std::string>& loaded : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        const Response response = backend.handle(levelsSave("<data>new</data>\n", "../xml/levels.xml", loaded));
+        EXPECT_EQ(response.status, Status::BadRequest);
+        EXPECT_THAT(response.body, testing::HasSubstr("in the field loaded"));
+    }
+    EXPECT_EQ(readFile(levels), std::string(OLD));
+
+    // A missing file is the empty document.
+    std::filesystem::remove(levels);
+    EXPECT_EQ(backend.handle(levelsSave("<data>A</data>\n", "../xml/levels.xml", fingerprintText(OLD))).status,
+              Status::Conflict);
+    EXPECT_EQ(backend.handle(levelsSave("<data>A</data>\n", "../xml/levels.xml", fingerprintText(""))).status,
+              Status::Ok);
+    EXPECT_EQ(readFile(levels), "<data>A</data>\n");
 }
 
 TEST_F(Site, TheFileScriptRefusesEverythingElse) {

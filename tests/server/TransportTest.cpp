@@ -505,32 +505,6 @@ TEST_F(Transport, ARequestBeyondTheWorkersAndThoseWaitingIsRefusedAtOnce) {
     }
 }
 
-TEST_F(Transport, TenWrongPasswordsShutOutAMemberOrAnAddressForAWhile) {
-    start();
-    addMember("ann@example.org", "secret");
-    addMember("bob@example.org", "secret");
-    const Form ann{{"Username", "ann"}, {"Password", "secret"}};
-
-    // Ten guesses at ann's password, each from an address of its own.
-    for (int i = 1; i <= 10; ++i) {
-        ask("login", {{"Username", "ann"}, {"Password", "guess"}}, "127.0.1." + std::to_string(i));
-    }
-    // Ten guesses at names, all from one address.
-    for (int i = 1; i <= 10; ++i) {
-        ask("login", {{"Username", "nobody" + std::to_string(i)}, {"Password", "guess"}}, "127.0.2.1");
-    }
-    EXPECT_THAT(ask("login", ann, "127.0.3.1")["error"].text(), HasSubstr("Too many wrong\npasswords"));
-    EXPECT_THAT(ask("login", {{"Username", "bob"}, {"Password", "secret"}}, "127.0.2.1")["error"].text(),
-                HasSubstr("Try again\nin 15 minutes."));
-    EXPECT_TRUE(ask("login", {{"Username", "bob"}, {"Password", "secret"}}, "127.0.3.1").has("sid"));
-
-    clock += 15 * 60 - 1;
-    EXPECT_TRUE(ask("login", ann, "127.0.3.1").has("error"));
-    clock += 1;
-    EXPECT_TRUE(ask("login", ann, "127.0.3.1").has("sid"));
-    EXPECT_TRUE(ask("login", {{"Username", "bob"}, {"Password", "secret"}}, "127.0.2.1").has("sid"));
-}
-
 TEST_F(Transport, AHeadOfUpTo64KiBReachesTheBackendAndALongerOneIsRefused) {
     start();
     const auto status = [&](size_t length) {

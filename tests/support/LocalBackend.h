@@ -44,7 +44,9 @@ public:
     void grantPrize(const std::string& member, const server::Prize& prize) { _backend.grantPrize(member, prize); }
 
     /// The server's clock stands still but for this.
-    void passDays(int days) { _now += days * 24 * 60 * 60; }
+    void passDays(int days) { passSeconds(days * 24 * 60 * 60); }
+    void passSeconds(std::int64_t seconds) { _now += seconds; }
+    std::int64_t now() const { return _now; }
 
     /// Holds "data/", the server's data folder; "levels.xml", which the file script replaces; and "site/", whose files
     /// are served before those of the project.

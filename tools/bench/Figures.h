@@ -24,6 +24,8 @@ struct ServerLoad {
     double versionBesideSlowClientsMs = 0;
     double saveBesideSlowClientsMs = 0;
     double saveBesideLoginsMs = 0;
+    /// The most that any burst of logins had refused.
+    int loginsRefusedInBurst = 0;
 };
 
 /// The server's resident memory, beyond what it held before each load.
@@ -42,6 +44,7 @@ double measureFirstLoadMegabytes();
 double measureVersionBesideSlowClientsMs();
 double measureSaveBesideSlowClientsMs();
 double measureSaveBesideLoginsMs();
+double measureLoginsRefusedInBurst();
 ServerMemory measureServerMemory();
 double measureCrowdedVersionMs();
 double measureSlowSaveMs();

@@ -25,6 +25,8 @@
 #include <fstream>
 #include <thread>
 
+#include <fmt/ranges.h>
+
 namespace vuzido::bench {
 
 namespace {
@@ -312,25 +314,29 @@ ServerLoad& serverLoad() {
         }
 
         // Each save beside a burst follows one alone, so that both meet the same machine.
+        // Each login comes from an address of its own, as from players of their own: the server takes many tries at
+        // once from one address for guessing.
         std::vector<double> alone;
         std::vector<double> saves;
-        int refused = 0;
+        std::vector<int> refused;
         for (int burst = 0; burst < LOGIN_BURSTS; ++burst) {
             alone.push_back(server.timeMs(server.save()));
             std::vector<std::unique_ptr<Connection>> logins;
             for (int i = 0; i < LOGINS_AT_ONCE; ++i) {
-                logins.push_back(std::make_unique<Connection>(server.port(), fmt::format("127.0.2.{}", 1 + i / 50)));
+                logins.push_back(std::make_unique<Connection>(server.port(), fmt::format("127.0.2.{}", 1 + i)));
                 logins.back()->send(server.login());
             }
             saves.push_back(server.timeMs(server.save()));
+            refused.push_back(0);
             for (const auto& login : logins) {
-                refused += login->readAll().find("\"sid\"") == std::string::npos ? 1 : 0;
+                refused.back() += login->readAll().find("\"sid\"") == std::string::npos ? 1 : 0;
             }
         }
         note("beside {} logins at once: a save {:.1f} ms ({:.1f} ms at worst), and between them {:.1f} ms ({:.1f} ms)",
              LOGINS_AT_ONCE, median(saves), std::ranges::max(saves), median(alone), std::ranges::max(alone));
-        note("{} of {} logins refused as too many at once", refused, LOGINS_AT_ONCE * LOGIN_BURSTS);
+        note("logins refused in a burst of {}: {}", LOGINS_AT_ONCE, fmt::join(refused, " "));
         figures.saveBesideLoginsMs = median(saves) - median(alone);
+        figures.loginsRefusedInBurst = std::ranges::max(refused);
         return figures;
     }();
     return load;
@@ -348,6 +354,10 @@ double measureSaveBesideSlowClientsMs() {
 
 double measureSaveBesideLoginsMs() {
     return serverLoad().saveBesideLoginsMs;
+}
+
+double measureLoginsRefusedInBurst() {
+    return serverLoad().loginsRefusedInBurst;
 }
 
 namespace {

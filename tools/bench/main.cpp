@@ -51,6 +51,8 @@ constexpr Figure FIGURES[] = {
      measureSaveBesideSlowClientsMs},
     {"login_burst_save_ms", "a save beside 200 logins at once, less its time between such bursts", 50, 1,
      measureSaveBesideLoginsMs},
+    {"login_burst_refused", "the logins refused of 200 at once, in the worst of 21 such bursts", 10, 0,
+     measureLoginsRefusedInBurst},
     {"server_bodies_rss_mb", "the server's memory growth while 48 clients from 3 addresses post 8 MiB less a byte each",
      100, 1, [] { return measureServerMemory().bodiesGrowthMb; }},
     {"server_file_rss_mb", "its growth while 300 clients ask for the HD game atlas (3.6 MB) and never read it", 150, 1,

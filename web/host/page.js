@@ -7,8 +7,11 @@ export class Page {
 
   // Whether the program holds work that leaving the page would lose.
   #askBeforeLeaving = false;
+  #onSession;
 
-  constructor() {
+  // `onSession(sid)` hears of each session that the program moves to.
+  constructor({ onSession = () => {} } = {}) {
+    this.#onSession = onSession;
     document.addEventListener("paste", (event) => (this.clipboard = event.clipboardData.getData("text")));
     window.addEventListener("beforeunload", (event) => {
       if (!this.#askBeforeLeaving) return;
@@ -19,6 +22,10 @@ export class Page {
 
   askBeforeLeaving(ask) {
     this.#askBeforeLeaving = ask;
+  }
+
+  keepSession(sid) {
+    this.#onSession(sid);
   }
 
   copy(text) {

@@ -11,14 +11,14 @@ import { storage } from "./storage.js";
 import { Surface } from "./surface.js";
 import { TextEntry } from "./text-entry.js";
 
-export function makeServices(gl, parameters) {
+export function makeServices(gl, parameters, { onSession } = {}) {
   return {
     parameters: new URLSearchParams(parameters).toString(),
     audio: new AudioOutput(),
     fonts: new Fonts(),
     http,
     messages: new Messages(),
-    page: new Page(),
+    page: new Page({ onSession }),
     pictures: { decode: (bytes) => new Picture(gl, bytes) },
     storage,
     surface: new Surface(gl),

@@ -7,6 +7,7 @@
 #include "game/data/ServerCopy.h"
 #include "game/data/Settings.h"
 #include "game/network/Server.h"
+#include "platform/display/text/OutsideName.h"
 #include "platform/logger/Log.h"
 #include "platform/logger/TraceUtils.h"
 #include "platform/runtime/Fingerprint.h"
@@ -24,6 +25,8 @@ constexpr double CAPTION_SIZE = 15;
 constexpr double CARD_WIDTH = 340;
 constexpr double CARD_PADDING = 30;
 constexpr double HEADING_HEIGHT = 70;
+constexpr double TITLE_HEIGHT = 26;
+constexpr double DETAIL_HEIGHT = 20;
 constexpr double ROW_HEIGHT = 74;
 constexpr double CAPTION_HEIGHT = 24;
 constexpr double FIELD_HEIGHT = 36;
@@ -58,10 +61,10 @@ void Main::start() {
 
 void Main::_init() {
     _clearScreen();
-    _addForm("Log in as a member", {{"Login"}, {"Password", true}}, "LOGIN", [this] { _onLogin(); });
+    _addForm({"Log in as a member"}, {{"Login"}, {"Password", true}}, "LOGIN", [this] { _onLogin(); });
 }
 
-void Main::_displayFields(std::string_view member, std::string_view progression) {
+void Main::_displayFields(const Heading& member, std::string_view progression) {
     const Ref<Sprite> card = _addForm(member, {{"Gems"}}, "Save", [this] { _onSave(); });
     _aFields.at("Gems")->setText(Progression::gems(progression));
     const Rect below{0, card->y + card->height() + Theme::MARGIN, SIZE.x, CONFIRMATION_HEIGHT};
@@ -75,15 +78,20 @@ void Main::_clearScreen() {
     SpriteUtils::clear(*_container);
 }
 
-Ref<Sprite> Main::_addForm(std::string_view heading, const std::vector<FormField>& fields, std::string_view action,
+Ref<Sprite> Main::_addForm(const Heading& heading, const std::vector<FormField>& fields, std::string_view action,
                            const Callback& submit) {
     const double buttonY = HEADING_HEIGHT + ROW_HEIGHT * static_cast<double>(fields.size()) + Theme::MARGIN;
     const double height = buttonY + SUBMIT_SIZE.y + CARD_PADDING;
     const double innerWidth = CARD_WIDTH - 2 * CARD_PADDING;
     const auto card = Theme::addCard(
         *_container, {(SIZE.x - CARD_WIDTH) / 2, (SIZE.y + Theme::TITLE_BAR_HEIGHT - height) / 2, CARD_WIDTH, height});
-    Theme::addLabel(*card, {CARD_PADDING, Theme::MARGIN, innerWidth, HEADING_HEIGHT - 2 * Theme::MARGIN}, heading,
+    const double titleHeight = heading.detail.empty() ? HEADING_HEIGHT - 2 * Theme::MARGIN : TITLE_HEIGHT;
+    Theme::addLabel(*card, {CARD_PADDING, Theme::MARGIN, innerWidth, titleHeight}, heading.title,
                     Theme::boldFormat(FONT_SIZE, Theme::NAVY, HAlign::Center));
+    if (!heading.detail.empty()) {
+        Theme::addLabel(*card, {CARD_PADDING, Theme::MARGIN + titleHeight, innerWidth, DETAIL_HEIGHT}, heading.detail,
+                        Theme::format(CAPTION_SIZE, Theme::MUTED, HAlign::Center));
+    }
 
     Rect frame{CARD_PADDING, HEADING_HEIGHT + CAPTION_HEIGHT, innerWidth, FIELD_HEIGHT};
     for (const FormField& field : fields) {
@@ -95,12 +103,16 @@ Ref<Sprite> Main::_addForm(std::string_view heading, const std::vector<FormField
 
     const auto button = card->add<FlatButton>(action, SUBMIT_SIZE, ButtonStyle{.fontSize = FONT_SIZE});
     button->setPosition((CARD_WIDTH - SUBMIT_SIZE.x) / 2, buttonY);
-    SpriteUtils::onClick(*button, *this, submit);
-    card->addEventListener<KeyboardEvent>(KeyboardEvent::KEY_DOWN, *this, [submit](const KeyboardEvent& key) {
+    SpriteUtils::onClick(*button, *this, [this, submit] { _whenIdle(submit); });
+    card->addEventListener<KeyboardEvent>(KeyboardEvent::KEY_DOWN, *this, [this, submit](const KeyboardEvent& key) {
         if (key.keyCode == Key::ENTER)
-            submit();
+            _whenIdle(submit);
     });
     return card;
+}
+
+void Main::_whenIdle(const Callback& action) {
+    Server::getInstance().whenIdle(_waiting, action);
 }
 
 void Main::_onLogin() {
@@ -132,14 +144,15 @@ void Main::_onGetFullData(const Json& member) {
     const auto logout =
         _container->add<FlatButton>("LOGOUT", Point{LOGOUT.width, LOGOUT.height}, ButtonStyle{.color = Theme::BLUE});
     logout->setPosition(LOGOUT.topLeft());
-    SpriteUtils::onClick(*logout, *this, [this] { _onLogout(); });
+    SpriteUtils::onClick(*logout, *this, [this] { _whenIdle([this] { _onLogout(); }); });
     _parse(member);
 }
 
 void Main::_parse(const Json& member) {
     if (const std::optional<std::string> progression = progressionOf(member)) {
         _read = member["MembersProfile"].text();
-        _displayFields(fmt::format("{} ({})", member["MembersName"].text(), member["Username"].text()), *progression);
+        _displayFields({outsideName(member["MembersName"].text()), outsideName(member["Username"].text())},
+                       *progression);
     } else {
         _popup->show("Error while loading datas");
     }
@@ -151,7 +164,7 @@ void Main::_onSave() {
     _confirmation->setText("");
     const std::optional<int> gems = Progression::parseGems(_aFields.at("Gems")->text());
     if (!gems) {
-        _popup->show("Gems must be a whole number\nfrom 0 to 2147483647");
+        _tell("Gems must be a whole number\nfrom 0 to 2147483647", WARNING_COLOR);
         return;
     }
     _openSession([this, count = *gems] { _save(count); });
@@ -213,6 +226,7 @@ void Main::_endSession(const Callback& then) {
 void Main::_tell(std::string_view what, Rgb color) {
     _confirmation->restyle().color = color;
     _confirmation->setText(what);
+    log("{}", what);
 }
 
 void Main::_onLogout() {

@@ -19,14 +19,23 @@ private:
         std::string label;
         bool masked = false;
     };
+    /// `detail`, when there is one, goes on a line of its own under the title, so that each reads in its own
+    /// direction and a long title cannot cut it off.
+    struct Heading {
+        std::string_view title;
+        std::string_view detail;
+    };
 
     void start() override;
     void _init();
-    void _displayFields(std::string_view member, std::string_view progression);
+    void _displayFields(const Heading& member, std::string_view progression);
     void _clearScreen();
     /// Gives the card that holds the form.
-    Ref<Sprite> _addForm(std::string_view heading, const std::vector<FormField>& fields, std::string_view action,
+    Ref<Sprite> _addForm(const Heading& heading, const std::vector<FormField>& fields, std::string_view action,
                          const Callback& submit);
+    /// Runs a button's action once the request under way, if any, has been answered: one that began meanwhile would
+    /// take its place, and its answer would be lost.
+    void _whenIdle(const Callback& action);
 
     void _onLogin();
     void _onGetFullData(const Json& member);
@@ -58,6 +67,7 @@ private:
     /// The member's stored progression, as the page last read or wrote it.
     std::string _read;
     Owner _closing;
+    Owner _waiting;
 };
 
 } // namespace vuzido::admin

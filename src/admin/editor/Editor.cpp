@@ -63,6 +63,19 @@ Item* itemAt(std::vector<Item>& items, int index) {
     return index >= 0 && index < std::ssize(items) ? &items[static_cast<std::size_t>(index)] : nullptr;
 }
 
+std::string nameOf(const LevelMerge::Place& place) {
+    const std::string level = fmt::format("Level {}", place.level + 1);
+    if (place.world == TUTORIAL_ZONE)
+        return level + " of the Tutorial Zone";
+    if (place.world == TEMPORARY)
+        return "Temporary level " + std::to_string(place.level + 1);
+    return fmt::format("{} of scene {} of {}", level, place.scene + 1, Config::WORLDS_NAME[place.world]);
+}
+
+std::string levelCount(std::size_t count) {
+    return fmt::format("{} {}", count, count == 1 ? "level" : "levels");
+}
+
 } // namespace
 
 Editor::Editor() : Tool("Level editor", SIZE) {}
@@ -82,33 +95,40 @@ void Editor::start() {
                            [this] { _reportUnsaved("The server refused the levels, or could not be reached."); });
     files.addEventListener(DataManager::CHANGED, *this, [this] { _onChanged(); });
     everyFrame(*this, [this] { _watchUnsaved(); });
-    _fetch();
+    _fetch([this](LevelsDocument document, const std::string& text) {
+        _adopt(std::move(document), text);
+        EmbedEditor::load(
+            *this, [this] { _buildScreen(); },
+            [this](const std::string& path) { _popup->show("The bubbles could not be loaded.\n" + path, true); });
+    });
 }
 
-void Editor::_fetch() {
-    fetch(*this, {.url = fmt::format("{}?{}", EditorAddresses::current().document, randomSource().integer(0, 1001))},
-          [this](const HttpResponse& response) { _onDocument(response); });
-}
-
-void Editor::_onDocument(const HttpResponse& response) {
-    const auto giveUp = [this](std::string_view what, std::string_view why) {
-        _popup->show(fmt::format("The {} could not be loaded.\n{}", what, why), true);
+void Editor::_fetch(std::function<void(LevelsDocument, const std::string&)> use) {
+    const auto giveUp = [this](std::string_view why) {
+        _merge.reset();
+        // Once the screen stands, the edits on it are still to be kept.
+        if (_grid)
+            return _popup->show(fmt::format("The levels could not be loaded.\n{}\nYour edits are still here.", why));
+        _popup->show(fmt::format("The levels could not be loaded.\n{}", why), true);
     };
-    if (!response.ok()) {
-        error("{}error sending data", response.securityError ? "security " : "");
-        return giveUp("levels", response.problem());
-    }
-    auto document = LevelsDocument::read(response.body);
-    if (!document)
-        return giveUp("levels", "The file is no levels document.");
+    fetch(*this, {.url = fmt::format("{}?{}", EditorAddresses::current().document, randomSource().integer(0, 1001))},
+          [giveUp, use = std::move(use)](const HttpResponse& response) {
+              if (!response.ok()) {
+                  error("{}error sending data", response.securityError ? "security " : "");
+                  return giveUp(response.problem());
+              }
+              auto document = LevelsDocument::read(response.body);
+              if (!document)
+                  return giveUp("The file is no levels document.");
+              use(std::move(*document), response.body);
+          });
+}
 
-    _document = std::move(*document);
-    _loaded = fingerprintText(response.body);
+void Editor::_adopt(LevelsDocument document, const std::string& text) {
+    _base = document;
+    _document = std::move(document);
+    _loaded = fingerprintText(text);
     _documentChanged = false;
-    if (_grid)
-        return _reload();
-    EmbedEditor::load(
-        *this, [this] { _buildScreen(); }, [giveUp](const std::string& path) { giveUp("bubbles", path); });
 }
 
 void Editor::_buildScreen() {
@@ -128,6 +148,8 @@ void Editor::_buildScreen() {
     _levels->addClicked.connect(*this, [this] { _leaveLevel([this] { _onAddLevel(); }); });
 
     _addLayoutBar();
+    // The text follows the painting, so that typing edits what is shown, and an undo of typing brings it back.
+    _grid->painted.connect(*this, [this] { _layoutText->setText(_grid->layout()); });
     _openList();
 }
 
@@ -218,19 +240,15 @@ void Editor::_watchUnsaved() {
 }
 
 std::string Editor::_levelName() const {
-    const std::string level = fmt::format("Level {}", _currentLevel + 1);
-    if (_currentWorld == TUTORIAL_ZONE)
-        return level + " of the Tutorial Zone";
-    if (_currentWorld == TEMPORARY)
-        return "Temporary level " + std::to_string(_currentLevel + 1);
-    return fmt::format("{} of scene {} of {}", level, _currentScene + 1, Config::WORLDS_NAME[_currentWorld]);
+    return nameOf({_currentWorld, _currentScene, _currentLevel});
 }
 
-void Editor::_openList() {
+void Editor::_openList(int level) {
     _currentScene = _panel->currentScene();
     _panel->clear();
     _loadLevels();
-    _onLevelClick(0);
+    const std::vector<LevelRecord>* list = _currentList();
+    _onLevelClick(list && level < std::ssize(*list) ? level : 0);
 }
 
 void Editor::_loadLevels() {
@@ -323,6 +341,7 @@ void Editor::_send() {
     _popup->hide();
     _status->setText("");
     _busy->show();
+    _sentDocument = _document;
     _sent = _document.write() + '\n';
     files.add(_sent, false);
     files.send(EditorAddresses::current().fileName, false, _loaded);
@@ -331,6 +350,7 @@ void Editor::_send() {
 void Editor::_onSent() {
     _busy->hide();
     _loaded = fingerprintText(_sent);
+    _base = std::move(_sentDocument);
     if (!_lastSaveSent)
         return;
     _documentChanged = false;
@@ -340,21 +360,67 @@ void Editor::_onSent() {
     _statusTimeout = setTimeout(*this, STATUS_MS, [this] { _status->setText(""); });
 }
 
-/// The edits stay in the editor: the designer may go on, or load what was saved meanwhile and redo them there.
+/// The edits stay in the editor until the designer chooses: onto the levels saved meanwhile, or dropped for them.
 void Editor::_onChanged() {
     _lastSaveSent = false;
     _busy->hide();
     _status->setText("");
-    _popup->ask("Nothing was saved: the levels have been saved from another page since this one loaded them.\n\n"
-                "Your edits are still here, and this level's layout is on the clipboard.",
-                {{"Keep my edits", {}}, {"Load the new levels", [this] { _fetch(); }}});
+    const std::string edited = levelCount(LevelMerge::changed(_base, _document).size());
+    _popup->ask(
+        fmt::format("Nothing was saved: the levels file has changed since this page loaded or last saved it.\n\n"
+                    "Keep my edits puts your edits of {} onto the levels in the file, and saves; where a "
+                    "level was changed on both sides, you choose whose version stays.\n"
+                    "Load the new levels drops your edits of {}.",
+                    edited, edited),
+        {{"Keep my edits",
+          [this] {
+              _popup->show("Loading the levels in the file...", true);
+              _fetch([this](LevelsDocument theirs, const std::string& text) { _mergeOnto(std::move(theirs), text); });
+          }},
+         {"Load the new levels", [this] {
+              _fetch([this](LevelsDocument document, const std::string& text) {
+                  _adopt(std::move(document), text);
+                  _showAgain();
+              });
+          }}});
 }
 
-/// Goes on in the same world, on the first level of its first scene.
-void Editor::_reload() {
-    const int world = _currentWorld;
-    _worldList->setSelectedValue(world);
-    _onChangeWorld(world);
+void Editor::_showAgain() {
+    const int level = _currentLevel;
+    _worldList->setSelectedValue(_currentWorld);
+    const WorldRecord* world = itemAt(_document.worlds, _currentWorld);
+    const int scenes = world ? static_cast<int>(world->scenes.size()) : 0;
+    _panel->updateScenes(scenes);
+    if (_currentScene < scenes)
+        _panel->setCurrentScene(_currentScene);
+    _openList(level);
+}
+
+void Editor::_mergeOnto(LevelsDocument theirs, const std::string& text) {
+    std::vector<LevelMerge::Place> conflicts = LevelMerge::conflicts(_base, _document, theirs);
+    _merge = Merge{std::move(theirs), text, std::move(conflicts), {}};
+    _askWhose(0);
+}
+
+void Editor::_askWhose(std::size_t conflict) {
+    if (conflict < _merge->conflicts.size()) {
+        const LevelMerge::Place place = _merge->conflicts[conflict];
+        return _popup->ask(
+            fmt::format("{} was changed both here and in the file.\nWhose version stays?", nameOf(place)),
+            {{"Mine",
+              [this, place, conflict] {
+                  _merge->keepMine.insert(place);
+                  _askWhose(conflict + 1);
+              }},
+             {"The file's", [this, conflict] { _askWhose(conflict + 1); }}});
+    }
+    Merge merge = std::move(*std::exchange(_merge, std::nullopt));
+    _document = LevelMerge::merge(_base, _document, merge.theirs, merge.keepMine);
+    _base = std::move(merge.theirs);
+    _loaded = fingerprintText(merge.text);
+    _documentChanged = true;
+    _showAgain();
+    _send();
 }
 
 void Editor::_reportUnsaved(std::string_view reason) {

@@ -4,6 +4,7 @@
 
 #include "admin/editor/LayoutGrid.h"
 #include "admin/editor/LevelList.h"
+#include "admin/editor/LevelMerge.h"
 #include "admin/editor/PanelEditor.h"
 #include "admin/widgets/Busy.h"
 #include "admin/widgets/Popup.h"
@@ -21,8 +22,10 @@ public:
 
 private:
     void start() override;
-    void _fetch();
-    void _onDocument(const HttpResponse& response);
+    /// Fetches the levels document, and hands it with its text to `use`.
+    void _fetch(std::function<void(LevelsDocument, const std::string&)> use);
+    /// Makes the document the one that the page works on, as loaded from that text.
+    void _adopt(LevelsDocument document, const std::string& text);
 
     void _buildScreen();
     void _addToolbox();
@@ -44,7 +47,8 @@ private:
     void _watchUnsaved();
     /// "Level 2 of scene 1 of aquafalls", for messages.
     std::string _levelName() const;
-    void _openList();
+    /// Shows the current list, on that level when the list holds it, else on its first.
+    void _openList(int level = 0);
     void _loadLevels();
     void _onLevelClick(int index);
     void _onAddLevel();
@@ -57,13 +61,28 @@ private:
     void _onSent();
     void _onChanged();
     void _reportUnsaved(std::string_view reason);
-    void _reload();
+    /// Goes on in the same world, scene and level, as far as the document holds them.
+    void _showAgain();
+    /// Puts the edits onto the document saved meanwhile, asks about each level changed on both sides, and saves.
+    void _mergeOnto(LevelsDocument theirs, const std::string& text);
+    void _askWhose(std::size_t conflict);
 
     LevelsDocument _document;
-    /// The fingerprint of the document as it was loaded or last saved, which a Save names.
+    /// The document as it was loaded or last saved, from which the edits are told apart.
+    LevelsDocument _base;
+    /// The fingerprint of that document, which a Save names.
     std::string _loaded;
     /// What the last send posted.
+    LevelsDocument _sentDocument;
     std::string _sent;
+    /// While edits are put onto the document saved meanwhile: that document, its text, and the answers so far.
+    struct Merge {
+        LevelsDocument theirs;
+        std::string text;
+        std::vector<LevelMerge::Place> conflicts;
+        std::set<LevelMerge::Place> keepMine;
+    };
+    std::optional<Merge> _merge;
     /// The document holds changes that are not saved: rates that stood at once, a level added or refused at the script.
     bool _documentChanged = false;
     /// The level shown, as the panel and the grid gave it when it was shown or saved.

@@ -51,7 +51,8 @@ inline constexpr std::array PALETTE{
 /// Fetches the pictures. `onFailure` gets the path of the file that could not be read.
 void load(const Owner& owner, Callback onLoaded, std::function<void(const std::string&)> onFailure);
 
-/// Makes the code's picture, a cell wide, all that `target` holds. A code that the palette lacks shows as its letter.
-void buildBubble(Sprite& target, char code);
+/// Makes the code's picture, a cell wide, all that `target` holds. A code that the palette lacks shows as its letter,
+/// a blank as a sign.
+void buildBubble(Sprite& target, char32_t code);
 
 } // namespace vuzido::admin::EmbedEditor

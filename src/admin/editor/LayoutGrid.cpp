@@ -19,6 +19,7 @@ constexpr int COLUMNS = Config::GRID_COLS;
 constexpr int DEFAULT_ROWS = 20;
 constexpr int STARTING_ROWS = 12;
 constexpr int ADDED_ROWS = 2;
+constexpr char32_t EMPTY = BubbleType::EMPTY;
 
 constexpr Rgb BOARD = 0x14264A;
 constexpr Rgb START_LINE = 0xFF4545;
@@ -33,11 +34,6 @@ Rect cellFrame(int row, int column) {
 /// An odd row's first cell is no part of the board, though it has its place in the layout.
 bool isShown(int row, int column) {
     return column >= row % 2 && column < COLUMNS;
-}
-
-/// Blanks would not survive in the document, and a letter of several bytes would shift all the cells after it.
-char toCode(char32_t character) {
-    return character > U' ' && character <= U'~' ? static_cast<char>(character) : BubbleType::EMPTY;
 }
 
 } // namespace
@@ -73,12 +69,14 @@ LayoutGrid::LayoutGrid(const Rect& frame) {
     setLayout("");
 }
 
+std::string LayoutGrid::layout() const {
+    return encodeUtf8(_codes);
+}
+
 void LayoutGrid::setLayout(std::string_view text) {
-    _codes.clear();
-    for (const char32_t character : decodeUtf8(text))
-        _codes += toCode(character);
+    _codes = decodeUtf8(text);
     const std::size_t wholeRows = _codes.size() < COLUMNS ? DEFAULT_ROWS : (_codes.size() + COLUMNS - 1) / COLUMNS;
-    _codes.resize(wholeRows * COLUMNS, BubbleType::EMPTY);
+    _codes.resize(wholeRows * COLUMNS, EMPTY);
     build();
     _window->scrollTo(rows() * CELL_SIZE);
 }
@@ -88,16 +86,16 @@ void LayoutGrid::clear() {
 }
 
 void LayoutGrid::addRows() {
-    _codes.insert(0, ADDED_ROWS * COLUMNS, BubbleType::EMPTY);
+    _codes.insert(0, ADDED_ROWS * COLUMNS, EMPTY);
     build();
     _window->scrollTo(0);
 }
 
 void LayoutGrid::setBrush(const EmbedEditor::Bubble& bubble) {
-    _brush = bubble.code;
+    _brush = static_cast<unsigned char>(bubble.code);
     EmbedEditor::buildBubble(*_brushPicture, _brush);
     _brushName->setText(fmt::format("Brush : {} ({})", bubble.name, bubble.code));
-    _brushName->x = _brush == BubbleType::EMPTY ? 0 : -_brushPicture->width() - Theme::MARGIN / 2;
+    _brushName->x = _brush == EMPTY ? 0 : -_brushPicture->width() - Theme::MARGIN / 2;
 }
 
 int LayoutGrid::rows() const {
@@ -133,8 +131,10 @@ void LayoutGrid::paintAt(Point point) {
     if (row < 0 || row >= rows() || !isShown(row, column))
         return;
     const int index = row * COLUMNS + column;
-    if (std::exchange(_codes[index], _brush) != _brush)
+    if (std::exchange(_codes[index], _brush) != _brush) {
         EmbedEditor::buildBubble(*_cells[index], _brush);
+        painted.emit();
+    }
 }
 
 } // namespace vuzido::admin

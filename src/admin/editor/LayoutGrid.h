@@ -12,8 +12,9 @@ class LayoutGrid final : public Sprite {
 public:
     explicit LayoutGrid(const Rect& frame);
 
-    /// One code a cell, in whole rows. Codes that the palette lacks are kept until they are painted over.
-    const std::string& layout() const { return _codes; }
+    /// One code a cell, in whole rows. Any character that the palette lacks is kept, in its cell, until it is painted
+    /// over: Save then names it.
+    std::string layout() const;
     /// A partial last row is filled up, and a text of less than one row gives twenty. Shows the bottom rows.
     void setLayout(std::string_view text);
     /// Empties every cell, and keeps the rows.
@@ -23,13 +24,16 @@ public:
 
     void setBrush(const EmbedEditor::Bubble& bubble);
 
+    /// A stroke changed a cell.
+    Signal<> painted;
+
 private:
     int rows() const;
     void build();
     void paintAt(Point point);
 
-    std::string _codes;
-    char _brush = BubbleType::EMPTY;
+    std::u32string _codes;
+    char32_t _brush = BubbleType::EMPTY;
     Ref<TextField> _heading;
     Ref<TextField> _brushName;
     Ref<Sprite> _brushPicture;

@@ -4,6 +4,7 @@
 #include "admin/widgets/EditorUtils.h"
 #include "admin/widgets/Fields.h"
 #include "admin/widgets/SpriteUtils.h"
+#include "game/data/Config.h"
 #include "game/data/Settings.h"
 #include "platform/logger/Log.h"
 #include "platform/runtime/Strings.h"
@@ -37,6 +38,18 @@ Ref<Control> captioned(std::string_view name, Ref<Control> control) {
 
 std::string valueOf(const TextInput& input) {
     return std::string(trim(input.text()));
+}
+
+/// The level with what the game plays in place of the attributes that it lacks, so that the panel shows no value that
+/// nobody set. A lacking descent is played as 0, a row at every step.
+LevelRecord asPlayed(LevelRecord level) {
+    if (level.absent.contains("speed"))
+        level.speed = numberToString(Config::DEFAULT_BALL_SPEED);
+    if (level.absent.contains("type"))
+        level.type = LevelVO::CLEANER;
+    if (level.absent.contains("downSpeed"))
+        level.downSpeed = "0";
+    return level;
 }
 
 } // namespace
@@ -86,9 +99,10 @@ void PanelEditor::addPlayLink(Sprite& card) {
     SpriteUtils::onClick(*button, *this, [this] { play(); });
 }
 
-void PanelEditor::feed(const LevelRecord& level, int world, int index) {
+void PanelEditor::feed(const LevelRecord& fed, int world, int index) {
     _currentWorld = world;
     setLevelIndex(index);
+    const LevelRecord level = asPlayed(fed);
 
     _speed->setText(level.speed);
     _modes->clearSelection();
@@ -105,7 +119,7 @@ void PanelEditor::feed(const LevelRecord& level, int world, int index) {
     _aSpecialRates = hasRates ? level.specialRates : LevelRecord().specialRates;
     _specials->setSelectedIndex(0);
     _rate->setText(_aSpecialRates.front());
-    _fed = level;
+    _fed = fed;
     _fedShown = shown();
 }
 
@@ -118,9 +132,12 @@ LevelRecord PanelEditor::level() const {
     LevelRecord level = shown();
     const auto now = level.attributes();
     const auto then = _fedShown.attributes();
+    // A level made a Compressor here needs a descent of its own, whatever the one shown.
+    const bool madeCompressor = level.type == LevelVO::COMPRESSOR && _fedShown.type != LevelVO::COMPRESSOR;
     for (std::size_t attribute = 0; attribute < now.size(); ++attribute) {
-        if (_fed.absent.contains(now[attribute].first) && now[attribute].second == then[attribute].second)
-            level.absent.insert(now[attribute].first);
+        const auto& [name, value] = now[attribute];
+        if (_fed.absent.contains(name) && value == then[attribute].second && !(name == "downSpeed" && madeCompressor))
+            level.absent.insert(name);
     }
     return level;
 }

@@ -59,7 +59,9 @@ void Tool::moveFocus(bool backwards) {
         return;
     TextInput& next = *(focused + 1 == inputs.end() ? inputs.front() : focused[1]);
     next.setFocus();
-    next.selectAll();
+    // As in a browser, a text area keeps its caret: typing must not replace all that it holds.
+    if (!next.multiline())
+        next.selectAll();
 }
 
 } // namespace vuzido::admin

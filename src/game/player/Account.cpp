@@ -17,6 +17,7 @@
 #include "game/shell/Popup.h"
 #include "platform/logger/Log.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/host/Host.h"
 
 #include <utility>
 
@@ -24,6 +25,9 @@ namespace vuzido {
 namespace {
 
 constexpr char SESSION_ENDED[] = "Your session has ended.";
+constexpr char LOG_OUT_QUESTION[] =
+    "You are currently logged in as:\nUsername: {}\nEmail: {}\n\nIf you log out, you will not have access\n"
+    "to the levels that you have beaten or your\nin-game currency until you log in again.";
 /// The server's copy may change again while the merge with it travels; past this many times in a row, the save waits
 /// for the next connection, which merges it again.
 constexpr int MAX_CATCH_UPS = 3;
@@ -292,6 +296,9 @@ void Account::connect(ConnectionType type, std::function<void(bool)> onEnd) {
             showConnectionLost();
         } else {
             const bool mustSend = takeProfile(answer);
+            // A page that hands the game its session would otherwise bring back the one that the game has left.
+            if (PageBridge* page = host().page())
+                page->keepSession(User::userVo().sessionID);
             onEnd(true);
             // After whatever the caller sent on its own behalf, such as start-up's device facts, has been answered.
             Server::getInstance().whenIdle(_connecting, [type] { greetAtHome(type); });
@@ -322,10 +329,9 @@ bool Account::takeProfile(const Json& profile) {
 
 void Account::askToLogOut() {
     const UserVO& record = User::userVo();
-    const std::string question = fmt::format(
-        "You are currently logged in as:\nUsername: {}\nEmail: {}\n\nIf you log out, you will not have access\n"
-        "to the levels that you have beaten or your\nin-game currency until you log in again.",
-        GenericPopup::nameFor(record.username, "Username: "), GenericPopup::nameFor(record.email, "Email: "));
+    const std::string question =
+        fmt::format(LOG_OUT_QUESTION, GenericPopup::nameFor(record.username, "Username: ", LOG_OUT_QUESTION),
+                    GenericPopup::nameFor(record.email, "Email: ", LOG_OUT_QUESTION));
     GenericPopup::getInstance().show(question, {GenericPopup::OK, GenericPopup::CANCEL}, [this] { logOut(); });
 }
 

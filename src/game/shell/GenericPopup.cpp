@@ -6,7 +6,9 @@
 #include "game/shell/Layout.h"
 #include "game/shell/TextUtils.h"
 #include "platform/display/text/OutsideName.h"
+#include "platform/display/text/TextLayout.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/Strings.h"
 
 namespace vuzido {
 
@@ -47,8 +49,15 @@ void GenericPopup::show(std::string_view message, const std::vector<Choice>& but
     }
 }
 
-std::string GenericPopup::nameFor(std::string_view name, std::string_view beside) {
-    return outsideName(name, TextUtils::format(TEXT_SIZE, BLACK), BOX.x - 2 * TEXT_MARGIN, beside);
+std::string GenericPopup::nameFor(std::string_view name, std::string_view beside, std::string_view message) {
+    const TextFormat format = TextUtils::format(TEXT_SIZE, BLACK);
+    TextFormat plain = format;
+    plain.html = plain.wordWrap = plain.shrinkToFit = false;
+    double room = BOX.x - 2 * TEXT_MARGIN;
+    for (const std::string& line : split(message, '\n')) {
+        room = std::max(room, TextLayout(line, plain, {}, {}).bounds().width);
+    }
+    return outsideName(name, format, room, beside);
 }
 
 void GenericPopup::addNotice(std::string_view message, const Rect& box) {

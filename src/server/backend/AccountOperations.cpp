@@ -76,7 +76,7 @@ Answer registerInFull(const Call& call, const std::string& passwordHash) {
     Members& members = call.store.members;
     Member member = accountToRegister(call);
 
-    member.email = trim(call.query.text("Email"));
+    member.email = trimBlanks(composedText(call.query.text("Email")));
     if (!isEmailAddress(member.email)) {
         throw Refusal("Please enter\na valid email");
     }
@@ -141,34 +141,30 @@ Answer registerMember(const Call& call) {
     return answer;
 }
 
-/// Members are never removed and passwords never change, so the hash read in one transaction still holds in the next.
-/// Guessing is slowed for one member and from one address alike: a shut-out try is refused before any hashing.
+/// Members are never removed and passwords never change, so the hash read in one transaction still holds after it.
+/// Guessing is limited from each address, and for each member from each address, so that a stranger's guesses never
+/// shut out the member elsewhere. A try that is refused so is not checked.
 Answer logIn(const Call& call) {
     const std::string name = call.query.text("Username");
     const std::string password = call.query.text("Password");
     std::optional<Member> member;
-    std::vector<std::string> subjects{"address " + call.peer};
-    call.store.transaction([&] {
-        member = call.store.members.byName(name);
-        if (member) {
-            subjects.push_back(fmt::format("member {}", member->id));
-        }
-        std::int64_t wait = 0;
-        for (const std::string& subject : subjects) {
-            wait = std::max(wait, call.store.failedLogins.wait(subject, call.now));
-        }
-        if (wait > 0) {
-            const std::int64_t minutes = (wait + 59) / 60;
-            throw Refusal(
-                fmt::format("Too many wrong\npasswords. Try again\nin {} minute{}.", minutes, minutes == 1 ? "" : "s"));
-        }
-    });
-    if (!member || member->isDevice() || !crypto::verifyPassword(password, member->passwordHash)) {
-        call.store.transaction([&] {
-            for (const std::string& subject : subjects) {
-                call.store.failedLogins.add(subject, call.now);
-            }
-        });
+    call.store.transaction([&] { member = call.store.members.byName(name); });
+    const bool hasPassword = member && !member->isDevice();
+
+    FailedLogins::Reservation attempt = call.store.failedLogins.reserve(
+        {.address = call.peer,
+         .target = member ? fmt::format("member {}", member->id) : "name " + toLower(composedText(trim(name)))},
+        call.now);
+    if (attempt.wait() > 0) {
+        const std::int64_t minutes = (attempt.wait() + 59) / 60;
+        throw Refusal(
+            fmt::format("Too many wrong\npasswords. Try again\nin {} minute{}.", minutes, minutes == 1 ? "" : "s"));
+    }
+    // A name that nobody has takes as long to refuse as a wrong password, so that the time does not tell members.
+    const bool right = hasPassword ? crypto::verifyPassword(password, member->passwordHash)
+                                   : crypto::verifyNoPassword(password, passwordCost(call.options));
+    attempt.settle(right, call.now);
+    if (!right) {
         throw Refusal("Wrong username\nor password");
     }
     Answer answer;

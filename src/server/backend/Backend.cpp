@@ -121,7 +121,7 @@ void Backend::handle(Request request, Reply reply) {
         return;
     }
     const auto job = [this, request = std::move(request), reply] { reply(answer(request)); };
-    if (!_hashing.offer(job)) {
+    if (!_hashing.offer(job, _options.hashingPatience)) {
         reply(Response::json(nlohmann::json{{"error", "Many players are\nlogging in.\nPlease try again."}}.dump()));
     }
 }

@@ -20,7 +20,7 @@ public:
     static bool hashesPassword(const Request& request);
     /// As `handle`, but a request that hashes a password waits for its turn on the hashing queue without holding the
     /// calling thread, and `reply` gets its response from there later; for such a request this returns at once. One
-    /// that finds the queue full is refused at once, so that logins never make other requests wait.
+    /// that the queue could not answer in time is refused at once, so that logins never make other requests wait.
     void handle(Request request, Reply reply);
 
     /// For a shutdown: hashes no more passwords, and drops the logins and registrations that wait for their turn,

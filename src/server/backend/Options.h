@@ -1,6 +1,7 @@
 /// How a server is set up. The defaults serve this checkout to this machine.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -35,10 +36,12 @@ struct Options {
     /// The user name of the first member of a new database.
     std::string founder = "gallant";
 
-    /// Passwords hashed at once, each with some 19 MiB, and the logins and registrations that may wait for a turn.
-    /// One more than that is refused at once.
+    /// Passwords hashed at once, each with some 19 MiB. A login or a registration that would wait longer than the
+    /// patience for its turn, by the time that hashes have taken of late, is refused at once; so is one beyond those
+    /// waiting, which bounds the memory that waiting requests hold before any hash has been timed.
     size_t hashingThreads = 4;
-    size_t hashesWaiting = 64;
+    std::chrono::milliseconds hashingPatience{8000};
+    size_t hashesWaiting = 1000;
 
     /// For tests: hashes passwords cheaply and does not wait for the disk.
     bool throwaway = false;

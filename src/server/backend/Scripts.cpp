@@ -180,15 +180,19 @@ Response runFileScript(const Request& request, const Options& options, Store& st
         throw Refusal("That is not a levels document");
     }
 
-    // The editor names the document that it loaded, so that a save made meanwhile from another page is not lost.
+    // The editor names the document that it loaded, so that a save made meanwhile from another page is not lost. A post
+    // that names none could overwrite anything; a missing file is named by the empty document's fingerprint.
     const std::string loaded = form.optionalText("loaded");
+    if (loaded.empty()) {
+        throw Refusal("Name the levels that this document was made from, in the field loaded");
+    }
 
     // The transaction is borrowed as a lock, so that of two saves at once the second keeps the first as its backup, or
     // is refused when it was loaded before the first.
     bool changed = false;
     store.transaction([&] {
         const auto previous = readFile(options.levelsFile);
-        if (!loaded.empty() && loaded != fingerprintText(previous.value_or(""))) {
+        if (loaded != fingerprintText(previous.value_or(""))) {
             changed = true;
             return;
         }

@@ -4,6 +4,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/Url.h"
 #include "server/support/Crypto.h"
+#include "server/support/Text.h"
 
 namespace vuzido::server {
 namespace {
@@ -40,8 +41,13 @@ std::optional<Member> Members::byId(Id id) {
 }
 
 std::optional<Member> Members::byName(const std::string& name) {
-    const auto row =
-        _database.row("SELECT id FROM members WHERE username = ?1 OR email = ?1", {std::string(trim(name))});
+    // Names are stored composed, but for an address from before that, which stays as it came when another member
+    // has its composed form: it is found as it is sent.
+    const std::string sent(trim(name));
+    auto row = _database.row("SELECT id FROM members WHERE username = ?1 OR email = ?1", {sent});
+    if (const std::string composed = composedText(sent); !row && composed != sent) {
+        row = _database.row("SELECT id FROM members WHERE email = ?", {composed});
+    }
     return row ? byId(row->integer(0)) : std::nullopt;
 }
 

@@ -37,7 +37,7 @@ public:
     explicit Members(Database& database) : _database(database) {}
 
     std::optional<Member> byId(Id id);
-    /// By e-mail address or user name, in any case.
+    /// By e-mail address or user name, in any case, and composed or not (they are stored composed).
     std::optional<Member> byName(const std::string& name);
     std::optional<Member> byDevice(const std::string& deviceId);
     /// The first member of all.

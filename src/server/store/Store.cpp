@@ -1,5 +1,9 @@
 #include "server/store/Store.h"
 
+#include "server/support/Text.h"
+
+#include <fmt/core.h>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -72,11 +76,8 @@ constexpr const char* SCHEMA = R"sql(
         address  TEXT PRIMARY KEY,
         referrer INTEGER NOT NULL REFERENCES members
     );
-    CREATE TABLE IF NOT EXISTS failed_logins (
-        subject TEXT NOT NULL,
-        at      INTEGER NOT NULL
-    );
-    CREATE INDEX IF NOT EXISTS failed_logins_by_subject ON failed_logins (subject, at);
+    -- Wrong passwords were once kept here, where they outlived a restart.
+    DROP TABLE IF EXISTS failed_logins;
 )sql";
 
 std::string prepareFile(const std::string& folder) {
@@ -112,7 +113,29 @@ Store::Store(const std::string& folder, bool durable) : _database(prepareFile(fo
             _database.script("ALTER TABLE progressions ADD COLUMN chain TEXT NOT NULL DEFAULT ''");
         }
         _database.script(SCHEMA);
+        composeNames();
     });
+}
+
+void Store::composeNames() {
+    // Names and addresses were once stored as they came; now they are composed before they are stored or looked for.
+    constexpr std::int64_t COMPOSED = 1;
+    if (_database.row("PRAGMA user_version")->integer(0) >= COMPOSED) {
+        return;
+    }
+    for (const Row& row : _database.rows("SELECT id, email, first_name, last_name FROM members")) {
+        const Id id = row.integer(0);
+        if (const std::string email = composedText(row.text(1)); email != row.text(1)) {
+            // An address whose composed form another member took meanwhile stays as it is, and is still found so.
+            _database.run("UPDATE OR IGNORE members SET email = ? WHERE id = ?", {email, id});
+        }
+        const std::string firstName = composedText(row.text(2));
+        const std::string lastName = composedText(row.text(3));
+        if (firstName != row.text(2) || lastName != row.text(3)) {
+            _database.run("UPDATE members SET first_name = ?, last_name = ? WHERE id = ?", {firstName, lastName, id});
+        }
+    }
+    _database.script(fmt::format("PRAGMA user_version = {}", COMPOSED).c_str());
 }
 
 void Store::transaction(const std::function<void()>& work) {

@@ -1,4 +1,5 @@
-/// All that the server remembers, in one SQLite file of the data folder. Use the tables inside `transaction`.
+/// All that the server remembers, in one SQLite file of the data folder. Use the tables inside `transaction`. The
+/// wrong passwords of late are kept apart, in memory, and may be used at any time.
 #pragma once
 
 #include "server/store/FailedLogins.h"
@@ -29,7 +30,10 @@ public:
     Sessions sessions{_database};
     Ledger ledger{_database};
     Referrals referrals{_database};
-    FailedLogins failedLogins{_database};
+    FailedLogins failedLogins;
+
+private:
+    void composeNames();
 };
 
 } // namespace vuzido::server

@@ -63,6 +63,18 @@ bool verifyPassword(std::string_view password, const std::string& hash) {
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 
+bool verifyNoPassword(std::string_view password, Cost cost) {
+    // Made at the first need, and of a password that nobody knows.
+    if (cost == Cost::Full) {
+        static const std::string full = hashPassword(randomHex(32), Cost::Full);
+        verifyPassword(password, full);
+    } else {
+        static const std::string token = hashPassword(randomHex(32), Cost::Token);
+        verifyPassword(password, token);
+    }
+    return false;
+}
+
 bool isMd5Of(std::string_view digest, std::string_view text) {
     std::array<char, MD5_DIGEST_STRING_LENGTH> expected;
     MD5Data(bytes(text), text.size(), expected.data());

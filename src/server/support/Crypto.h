@@ -22,6 +22,9 @@ std::string fingerprint(std::string_view secret);
 /// outside any lock, from a bounded number of threads (the server's hashing queue).
 std::string hashPassword(std::string_view password, Cost cost);
 bool verifyPassword(std::string_view password, const std::string& hash);
+/// Takes as long as `verifyPassword` with a hash of that cost, and is false: what stands in for the check when there
+/// is no hash to check, so that the time of the answer does not tell.
+bool verifyNoPassword(std::string_view password, Cost cost);
 
 /// Whether `digest` is the lower-case hexadecimal MD5 of `text`, compared in constant time.
 bool isMd5Of(std::string_view digest, std::string_view text);

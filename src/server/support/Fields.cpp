@@ -47,10 +47,16 @@ std::string Fields::name(const std::string& field) const {
 }
 
 std::string Fields::checkedName(std::string_view name, const std::string& field) {
-    if (holdsControls(checked(name, field, NAME))) {
-        throw Refusal(field + " may not hold line breaks, control characters or text direction controls");
+    if (holdsControls(checked(name, field, LINE))) {
+        throw Refusal(field + " may not hold line breaks, control characters, text direction controls or invisible"
+                              " characters");
     }
-    return std::string(trim(name));
+    // The blanks around a name do not count against its length.
+    std::string trimmed = trimBlanks(composedText(name));
+    if (decodeUtf8(trimmed).size() > NAME) {
+        throw Refusal(field + " is too long");
+    }
+    return trimmed;
 }
 
 void Fields::refuseLongerThan(size_t maxCharacters) const {

@@ -25,12 +25,13 @@ public:
     /// A field that may be missing or empty.
     std::string optionalText(const std::string& name, size_t maxCharacters = LINE) const;
 
-    /// A person's name, trimmed, which is not empty.
+    /// A person's name, composed and trimmed, which is not blank.
     std::string name(const std::string& field) const;
-    /// A person's name, trimmed, which may be missing or empty.
+    /// A person's name, composed and trimmed, which may be missing or blank: then it is empty.
     std::string optionalName(const std::string& field) const { return checkedName(_values.get(field), field); }
-    /// The same limits for a name from anywhere: at most `NAME` characters of clean UTF-8, without a control
-    /// character or a direction control. `field` names it in the refusal.
+    /// The same limits for a name from anywhere: clean UTF-8 without a character that does not show as itself
+    /// (`holdsControls`), and at most `NAME` characters once composed and trimmed of blanks (`trimBlanks`). `field`
+    /// names it in the refusal.
     static std::string checkedName(std::string_view name, const std::string& field);
 
     /// Refuses the first field longer than `maxCharacters`, before any other check can refuse another field: a

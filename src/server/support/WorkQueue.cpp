@@ -30,9 +30,16 @@ void WorkQueue::close() {
 }
 
 bool WorkQueue::offer(std::function<void()> job) {
+    return offer(std::move(job), std::chrono::nanoseconds::max());
+}
+
+bool WorkQueue::offer(std::function<void()> job, std::chrono::nanoseconds patience) {
     {
         const std::lock_guard lock(_mutex);
-        if (_closing || _jobs.size() + _running >= _room) {
+        const size_t ahead = _jobs.size() + _running;
+        // The threads take the jobs ahead a round at a time; with a thread free, this one starts at once.
+        const auto rounds = static_cast<std::int64_t>(ahead / std::max<size_t>(_threads.size(), 1));
+        if (_closing || ahead >= _room || (rounds > 0 && _typical > patience / rounds)) {
             return false;
         }
         _jobs.push_back(std::move(job));
@@ -61,10 +68,26 @@ void WorkQueue::serve() {
         _jobs.pop_front();
         ++_running;
         lock.unlock();
+        const auto start = std::chrono::steady_clock::now();
         run(job);
+        const auto took =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start);
         lock.lock();
         --_running;
+        noteTime(took);
     }
+}
+
+void WorkQueue::noteTime(std::chrono::nanoseconds took) {
+    _recent[_noted++ % _recent.size()] = took;
+    // The median of the last few, so that it follows a change in the machine's load within a burst, and a job held up
+    // once, as by a slow disk, does not swing it.
+    std::array<std::chrono::nanoseconds, RECENT> times = _recent;
+    const auto end = times.begin() + static_cast<std::ptrdiff_t>(std::min(_noted, times.size()));
+    // Of two in the middle, the quicker: the first jobs of a start, which are few, are slower than the rest.
+    const auto middle = times.begin() + (end - times.begin() - 1) / 2;
+    std::nth_element(times.begin(), middle, end);
+    _typical = *middle;
 }
 
 } // namespace vuzido::server

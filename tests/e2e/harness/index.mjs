@@ -13,6 +13,6 @@ export { launchBrowser, openPage, sessionOf, signedIn, TABLET } from "./browser.
 export { easyFiles, logIn, makeJourney, MOUNTAIN, START, takeField } from "./journey.mjs";
 export { CLIENT_HEADERS, connectTo } from "./network.mjs";
 export { playUntil } from "./play.mjs";
-export { difference, keepPicture, pixelAt } from "./pictures.mjs";
+export { crop, difference, keepPicture, likeness, pixelAt, wordsIn } from "./pictures.mjs";
 export { eventually, gameFiles, grant, startServer, temporaryFolder } from "./programs.mjs";
 export { openWindow, SMALL_SCREEN } from "./window.mjs";

@@ -223,5 +223,13 @@ TEST_P(Names, EveryScriptAndALongNameShowWholeAndInPlaceWhereverANameShows) {
     }
 }
 
+/// The dialog's message shrinks to fit its widest line, so an address narrower than that line is never cut.
+TEST(LogOut, AnAddressNarrowerThanTheMessageShowsWhole) {
+    GameDriver game{{.player = Player::Member}};
+    game.launch();
+    askToLogOut(game, "annnimda@example.org");
+    EXPECT_TRUE(game.showsText("Email: \u2068annnimda@example.org\u2069"));
+}
+
 } // namespace
 } // namespace vuzido

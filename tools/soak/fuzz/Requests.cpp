@@ -32,8 +32,11 @@ beast::error_code parse(server::RequestParser& parser, std::string_view& arrived
     while (!parser.is_done()) {
         const size_t used = parser.put(boost::asio::buffer(arrived.data(), arrived.size()), error);
         arrived.remove_prefix(used);
-        if (error == http::error::need_more && (used == 0 || arrived.empty())) {
-            parser.put_eof(error); // The client has sent all it ever will.
+        const bool stuck = used == 0 || arrived.empty();
+        if ((!error || error == http::error::need_more) && stuck && !parser.is_done()) {
+            // The client has sent all it ever will: the connection ends here, whatever the parser makes of that.
+            parser.put_eof(error);
+            return error ? error : http::error::partial_message;
         }
         if (error && error != http::error::need_more) {
             return error;

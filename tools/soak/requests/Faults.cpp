@@ -158,6 +158,7 @@ std::span<const Fault> allFaults() {
         {"session-ended", Fault::Refused, [](Serve serve) { return Reply{serve()}; }, false, endSession},
         {"lost-then-session-ended", Fault::Dropped, instead(HttpResponse::failure("no route")), false, endSession},
         {"second-writer", Fault::Refused, [](Serve serve) { return Reply{serve()}; }, true, writeElsewhere},
+        {"answer-lost-then-second-writer", Fault::Dropped, loseAnswer, false, writeElsewhere, true},
     };
     return FAULTS;
 }
@@ -167,9 +168,16 @@ void injectFaults(ScriptedHttp& http, const std::function<const Fault*(const Htt
     http.intercept = [&http, choose, latencyMs](const HttpRequest& request) -> std::optional<Reply> {
         const auto serve = [&] { return answerLightly(http, request); };
         if (const Fault* fault = choose ? choose(request) : nullptr) {
-            if (fault->meanwhile)
-                fault->meanwhile(request, [&http](const HttpRequest& other) { return http.soundAnswer(other); });
-            return fault->reply(serve);
+            const auto meanwhile = [&] {
+                if (fault->meanwhile)
+                    fault->meanwhile(request, [&http](const HttpRequest& other) { return http.soundAnswer(other); });
+            };
+            if (!fault->afterwards)
+                meanwhile();
+            Reply reply = fault->reply(serve);
+            if (fault->afterwards)
+                meanwhile();
+            return reply;
         }
         return Reply{serve(), latencyMs ? latencyMs() : 0};
     };

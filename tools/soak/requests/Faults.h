@@ -23,6 +23,9 @@ struct Fault {
     /// `send` puts another request to the server.
     std::function<void(const HttpRequest& request, const std::function<HttpResponse(const HttpRequest&)>& send)>
         meanwhile;
+    /// Whether `meanwhile` happens once the reply is made, the request having reached the server or not, and before
+    /// the reply comes back.
+    bool afterwards = false;
 };
 
 std::span<const Fault> allFaults();

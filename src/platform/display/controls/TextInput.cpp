@@ -210,7 +210,9 @@ std::size_t TextInput::wholeCharacters(std::u32string_view characters, std::size
 
 std::u32string TextInput::acceptable(std::string_view text) const {
     std::u32string characters = decodeUtf8(text);
-    std::erase_if(characters, [this](char32_t one) { return one < U' ' && !(one == U'\n' && _options.multiline); });
+    // A text area keeps the tabs and line breaks that are pasted into it: taking one out would shift what follows.
+    const auto kept = [this](char32_t one) { return _options.multiline && (one == U'\n' || one == U'\t'); };
+    std::erase_if(characters, [&kept](char32_t one) { return one < U' ' && !kept(one); });
     return characters;
 }
 

@@ -25,6 +25,8 @@ public:
     std::string text() const;
     void setText(std::string_view text);
 
+    bool multiline() const { return _options.multiline; }
+
     void selectAll();
     void setFocus();
     bool hasFocus() const;

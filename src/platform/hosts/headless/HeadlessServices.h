@@ -110,12 +110,14 @@ public:
     void alert(std::string_view text) override { alerts.emplace_back(text); }
     void writeToPopUp(std::string_view text, std::string_view color) override { popUpLines.emplace_back(text, color); }
     void askBeforeLeaving(bool ask) override { asksBeforeLeaving = ask; }
+    void keepSession(std::string_view sid) override { keptSession = sid; }
 
     std::string location = "http://localhost:8080/";
     std::vector<std::pair<std::string, std::string>> consoleLines;
     std::vector<std::string> alerts;
     std::vector<std::pair<std::string, std::string>> popUpLines;
     bool asksBeforeLeaving = false;
+    std::string keptSession;
 };
 
 class RecordingSharing final : public NativeSharing {

@@ -74,6 +74,10 @@ void WebWindow::askBeforeLeaving(bool ask) {
     pageService("page").call<void>("askBeforeLeaving", ask);
 }
 
+void WebWindow::keepSession(std::string_view sid) {
+    pageService("page").call<void>("keepSession", std::string(sid));
+}
+
 void WebWindow::writeToPopUp(std::string_view text, std::string_view color) {
     pageService("page").call<void>("writeToPopUp", std::string(text), std::string(color));
 }

@@ -22,6 +22,7 @@ public:
     void alert(std::string_view text) override;
     void writeToPopUp(std::string_view text, std::string_view color) override;
     void askBeforeLeaving(bool ask) override;
+    void keepSession(std::string_view sid) override;
 };
 
 } // namespace vuzido

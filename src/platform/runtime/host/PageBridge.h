@@ -18,6 +18,8 @@ public:
     virtual void writeToPopUp(std::string_view text, std::string_view color) = 0;
     /// While it is asked to, the browser asks the person before the page is closed, reloaded or left.
     virtual void askBeforeLeaving(bool /*ask*/) {}
+    /// The session that the program has moved to, for the page to hand in again at the next start.
+    virtual void keepSession(std::string_view /*sid*/) {}
 };
 
 } // namespace vuzido
