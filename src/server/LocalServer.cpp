@@ -1,7 +1,6 @@
 #include "server/LocalServer.h"
 
 #include "server/backend/Backend.h"
-
 #include "server/support/Notices.h"
 
 #include <fmt/core.h>
@@ -57,7 +56,7 @@ LocalServer::~LocalServer() {
             ending.detach();
         }
     } catch (const std::system_error&) {
-        // No thread could be had: the server has ended here, as its owners went with the job that failed to start.
+        // No thread could be had: its work, which held the server, went with the failure, and ended the server here.
     }
 }
 

@@ -159,10 +159,6 @@ public:
         }
     }
 
-    /// A completion may have been ready, with success, when another's handler closed this connection (to make room,
-    /// or at a shutdown); going on would open it again, and forget it twice.
-    bool closedMeanwhile() const { return _phase == Phase::Closed; }
-
     void close() {
         // Goes once this returns, when nothing else holds it.
         const std::shared_ptr<Connection> held = std::move(_held);
@@ -224,6 +220,10 @@ public:
 
 private:
     enum class Phase { Waiting, Reading, Handling, Writing, Lingering, Closed };
+
+    /// A completion may have been ready, with success, when another's handler closed this connection (to make room,
+    /// or at a shutdown); going on would open it again, and forget it twice.
+    bool closedMeanwhile() const { return _phase == Phase::Closed; }
 
     /// A kept-alive connection waits for its next request's first byte only so long.
     void awaitRequest() {
