@@ -1,10 +1,21 @@
 #include "server/LocalServer.h"
 
 #include "server/backend/Backend.h"
+#include "server/support/Notices.h"
 
 #include <fmt/core.h>
 
+#include <future>
+#include <system_error>
+#include <thread>
+
 namespace vuzido::server {
+namespace {
+
+/// After the responses' deadline: for the threads to end and the database to close.
+constexpr std::chrono::milliseconds ENDING{50};
+
+} // namespace
 
 LocalServer::LocalServer(const Options& options, const ConnectionLimits& limits) {
     // The port comes first: a start that fails must not make a founder whose password nobody gets to see.
@@ -22,8 +33,31 @@ LocalServer::LocalServer(const Options& options, const ConnectionLimits& limits)
                         port());
 }
 
+/// A job that the backend has begun may be stuck: a save that waits for another program to let go of the database, a
+/// password's hash. Quitting the game must not wait for it, and it must not lose what it uses: so the server ends on a
+/// thread that owns it, which is left to finish on its own past the deadline. A save whose answer was sent is on disk
+/// already, and one that had not finished leaves nothing of itself.
 LocalServer::~LocalServer() {
-    _transport.reset();
+    _transport->stop();
+    _backend->stop();
+    std::promise<void> ended;
+    const std::future<void> done = ended.get_future();
+    try {
+        std::thread ending(
+            [transport = std::move(_transport), backend = std::move(_backend), ended = std::move(ended)]() mutable {
+                transport.reset();
+                backend.reset();
+                ended.set_value();
+            });
+        if (done.wait_for(ENDING) == std::future_status::ready) {
+            ending.join();
+        } else {
+            Notices::server().note(Notice::Cut, "the server stopped while a job still ran, which ends on its own");
+            ending.detach();
+        }
+    } catch (const std::system_error&) {
+        // No thread could be had: its work, which held the server, went with the failure, and ended the server here.
+    }
 }
 
 Form LocalServer::clientSettings() const {

@@ -19,7 +19,8 @@ class LocalServer final {
 public:
     /// Returns once requests are answered. Throws one readable line when the port or the data folder cannot be had.
     explicit LocalServer(const Options& options, const ConnectionLimits& limits = {});
-    /// Gives the requests under way a moment to be answered (see `ConnectionLimits::closing`).
+    /// Gives the requests under way a moment to be answered (see `ConnectionLimits::closing`), and returns soon after,
+    /// even while a job of the backend still runs: such a job goes on, and the server ends with it.
     ~LocalServer();
 
     int port() const { return _transport->port(); }

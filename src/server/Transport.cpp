@@ -9,6 +9,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <list>
@@ -40,6 +41,16 @@ void allowAllFiles() {
         files.rlim_cur = files.rlim_max;
         setrlimit(RLIMIT_NOFILE, &files);
     }
+}
+
+/// Bodies and files are megabytes. Once such a block has been freed, glibc raises the size from which it maps blocks
+/// apart, and serves the next ones from its heaps, which keep the memory when the clients have gone; at a fixed size,
+/// every large block goes back to the system when it is freed.
+void returnLargeBlocks() {
+#ifdef __GLIBC__
+    constexpr int LARGE_BLOCK = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+#endif
 }
 
 /// An IPv4 client of a socket that also takes IPv6 is known by its IPv4 address.
@@ -104,8 +115,8 @@ struct Transport::State {
     void run();
     void accept();
     void admit(tcp::socket socket, const std::string& address);
-    /// Makes room for one more connection from `address` by closing the one that has been idle longest.
-    void evictIdlest(const std::string& address);
+    /// Makes room for one more connection from `address` by closing the one that gives its place first.
+    void evictOne(const std::string& address);
     void stop();
     void forget(std::list<std::weak_ptr<Connection>>::iterator connection, const std::string& peer);
     bool reserve(size_t bytes);
@@ -129,9 +140,15 @@ public:
     }
 
     const std::string& peer() const { return _peer; }
-    /// Since when it has been waiting for a request, if it is.
-    std::optional<std::chrono::steady_clock::time_point> idleSince() const {
-        return _phase == Phase::Waiting ? std::optional(_idleSince) : std::nullopt;
+    /// Of an address's connections, the least gives its place to a new one: any that waits for a request before one
+    /// that is busy, and of those the one that has been at it longest. A page can keep many requests from the player's
+    /// own address under way, each reading a response slowly or none at all, and so none idle. One whose request is
+    /// with the backend keeps its place.
+    std::optional<std::pair<bool, std::chrono::steady_clock::time_point>> yieldOrder() const {
+        if (_phase == Phase::Handling || _phase == Phase::Closed) {
+            return std::nullopt;
+        }
+        return std::pair(_phase != Phase::Waiting, _since);
     }
 
     /// At a shutdown: a connection that waits for a request closes now, and one with a request under way after its
@@ -162,6 +179,7 @@ public:
         release();
         const std::shared_ptr<Connection> held = std::move(_held);
         _phase = Phase::Writing;
+        _since = std::chrono::steady_clock::now();
         frame(answer);
         _sent = std::move(answer);
         _response = {};
@@ -185,6 +203,9 @@ public:
         _response.keep_alive(keepAlive && _sent.status != Status::Forbidden && !_server.stopping);
         _stream.expires_after(_server.limits.response);
         http::async_write(_stream, _response, [self = shared_from_this()](beast::error_code error, size_t) {
+            if (self->closedMeanwhile()) {
+                return;
+            }
             if (error) {
                 self->cut("a response was not read in time");
             } else if (self->_unread) {
@@ -200,10 +221,14 @@ public:
 private:
     enum class Phase { Waiting, Reading, Handling, Writing, Lingering, Closed };
 
+    /// A completion may have been ready, with success, when another's handler closed this connection (to make room,
+    /// or at a shutdown); going on would open it again, and forget it twice.
+    bool closedMeanwhile() const { return _phase == Phase::Closed; }
+
     /// A kept-alive connection waits for its next request's first byte only so long.
     void awaitRequest() {
         _phase = Phase::Waiting;
-        _idleSince = std::chrono::steady_clock::now();
+        _since = std::chrono::steady_clock::now();
         if (_buffer.size() > 0) {
             readHead();
             return;
@@ -211,6 +236,9 @@ private:
         _stream.expires_after(_server.limits.idle);
         _stream.async_read_some(_buffer.prepare(4096),
                                 [self = shared_from_this()](beast::error_code error, size_t length) {
+                                    if (self->closedMeanwhile()) {
+                                        return;
+                                    }
                                     if (error) {
                                         self->close();
                                         return;
@@ -223,10 +251,14 @@ private:
     /// The head must arrive whole within one deadline from its first byte.
     void readHead() {
         _phase = Phase::Reading;
+        _since = std::chrono::steady_clock::now();
         _parser.emplace();
         _stream.expires_after(_server.limits.head);
         http::async_read_header(_stream, _buffer, *_parser,
                                 [self = shared_from_this()](beast::error_code error, size_t) {
+                                    if (self->closedMeanwhile()) {
+                                        return;
+                                    }
                                     if (error) {
                                         self->fail(error);
                                     } else {
@@ -259,6 +291,9 @@ private:
     void allowBody() {
         _interim = {http::status::continue_, 11};
         http::async_write(_stream, _interim, [self = shared_from_this()](beast::error_code error, size_t) {
+            if (self->closedMeanwhile()) {
+                return;
+            }
             if (error) {
                 self->close();
             } else {
@@ -271,6 +306,9 @@ private:
     void readBody() {
         http::async_read_some(_stream, _buffer, *_parser,
                               [self = shared_from_this()](beast::error_code error, size_t length) {
+                                  if (self->closedMeanwhile()) {
+                                      return;
+                                  }
                                   if (error) {
                                       self->fail(error);
                                       return;
@@ -368,6 +406,7 @@ private:
     /// a while.
     void linger() {
         _phase = Phase::Lingering;
+        _since = std::chrono::steady_clock::now();
         beast::error_code ignored;
         _stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
         _stream.expires_after(_server.limits.idle);
@@ -378,6 +417,9 @@ private:
         _buffer.clear();
         _stream.async_read_some(_buffer.prepare(64 * 1024),
                                 [self = shared_from_this()](beast::error_code error, size_t) {
+                                    if (self->closedMeanwhile()) {
+                                        return;
+                                    }
                                     if (error) {
                                         self->close();
                                     } else {
@@ -393,7 +435,8 @@ private:
     /// Itself, while its request is with the backend.
     std::shared_ptr<Connection> _held;
     Phase _phase = Phase::Waiting;
-    std::chrono::steady_clock::time_point _idleSince;
+    /// When the phase began.
+    std::chrono::steady_clock::time_point _since;
     beast::flat_buffer _buffer;
     std::optional<RequestParser> _parser;
     /// Of `State::bodyBytes`.
@@ -453,11 +496,12 @@ void Transport::State::admit(tcp::socket socket, const std::string& address) {
     // Every program of this machine, the player's game among them, comes from loopback: a page that makes the browser
     // hold many connections there must not shut the game out.
     if (perAddress[address] >= limits.perAddress) {
-        evictIdlest(address);
+        evictOne(address);
     }
     if (perAddress[address] >= limits.perAddress) {
         Notices::server().note(Notice::Cut,
-                               "an address at its limit of connections had none idle: a new one was closed");
+                               "an address at its limit of connections had all its requests with the backend: a new "
+                               "one was closed");
         return;
     }
     ++perAddress[address];
@@ -467,20 +511,22 @@ void Transport::State::admit(tcp::socket socket, const std::string& address) {
     connection->start(open.insert(open.end(), connection));
 }
 
-void Transport::State::evictIdlest(const std::string& address) {
-    std::shared_ptr<Connection> idlest;
-    std::chrono::steady_clock::time_point since;
+void Transport::State::evictOne(const std::string& address) {
+    std::shared_ptr<Connection> first;
+    std::pair<bool, std::chrono::steady_clock::time_point> order;
     for (const auto& known : open) {
         const auto connection = known.lock();
-        const auto idle = connection ? connection->idleSince() : std::nullopt;
-        if (connection->peer() == address && idle && (!idlest || *idle < since)) {
-            idlest = connection;
-            since = *idle;
+        const auto yields = connection && connection->peer() == address ? connection->yieldOrder() : std::nullopt;
+        if (yields && (!first || *yields < order)) {
+            first = connection;
+            order = *yields;
         }
     }
-    if (idlest) {
-        Notices::server().note(Notice::Cut, "an address at its limit of connections lost its idlest one");
-        idlest->close();
+    if (first) {
+        Notices::server().note(Notice::Cut, order.first ? "an address at its limit of connections lost the one longest "
+                                                          "at its request or response"
+                                                        : "an address at its limit of connections lost its idlest one");
+        first->close();
     }
 }
 
@@ -536,6 +582,7 @@ Transport::Transport(const std::string& address, int port, const ConnectionLimit
     : _state(std::make_unique<State>()) {
     _state->limits = limits;
     allowAllFiles();
+    returnLargeBlocks();
     beast::error_code error;
     tcp::resolver resolver(_state->io);
     const auto found =
@@ -564,6 +611,10 @@ Transport::Transport(const std::string& address, int port, const ConnectionLimit
 }
 
 Transport::~Transport() {
+    stop();
+}
+
+void Transport::stop() {
     if (!_state->thread.joinable()) {
         return;
     }

@@ -28,7 +28,8 @@ struct ConnectionLimits {
     /// Sending a response to a client that reads it slowly.
     std::chrono::milliseconds response{60'000};
     /// The connections that one address may hold open at once. A new one beyond takes the place of the one that has
-    /// waited longest for a request, and is closed when none waits.
+    /// waited longest for a request, or else of the one longest at its request or response, and is closed when every
+    /// request of the address is with the backend.
     size_t perAddress = 64;
     /// The bytes of all the request bodies held at once, whether still arriving or with the backend. A body that
     /// finds no room is refused with status 503.
@@ -47,7 +48,7 @@ public:
     /// Listens on `address` (a name or a number) and `port`, zero for any free one. Throws one readable line when it
     /// cannot.
     Transport(const std::string& address, int port, const ConnectionLimits& limits);
-    /// Stops taking connections, gives the requests under way a moment to have their responses, and returns.
+    /// Stops, and waits for the backend's jobs that still run.
     ~Transport();
     Transport(const Transport&) = delete;
     Transport& operator=(const Transport&) = delete;
@@ -56,6 +57,9 @@ public:
 
     /// Starts answering with `backend`, which must outlive the object.
     void serve(Backend& backend);
+    /// Stops taking connections, gives the responses under way until `ConnectionLimits::closing`, and closes every
+    /// connection. A job that the backend has begun may still run: its answer is dropped.
+    void stop();
 
     struct State;
 

@@ -11,7 +11,9 @@
 #include <net/if.h>
 
 #include <filesystem>
+#include <latch>
 #include <set>
+#include <thread>
 
 namespace vuzido::server {
 namespace {
@@ -154,6 +156,24 @@ TEST_F(Site, AFileThatManyFetchAtOnceIsInMemoryOnce) {
         const Response second = backend.handle(request);
         ASSERT_TRUE(first.file) << request.target;
         EXPECT_EQ(first.file, second.file) << request.target;
+    }
+
+    // Those that come while the first is read wait for its copy.
+    network.folder().write("site/atlas.png", std::string(4'000'000, 'a'));
+    constexpr int FETCHERS = 8;
+    std::latch together(FETCHERS);
+    std::vector<Response> answers(FETCHERS);
+    {
+        std::vector<std::jthread> fetchers;
+        for (Response& answer : answers) {
+            fetchers.emplace_back([&] {
+                together.arrive_and_wait();
+                answer = backend.handle({.target = "/atlas.png"});
+            });
+        }
+    }
+    for (const Response& answer : answers) {
+        EXPECT_EQ(answer.file.get(), answers.front().file.get());
     }
 }
 

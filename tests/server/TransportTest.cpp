@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 namespace vuzido {
@@ -77,6 +78,8 @@ public:
         pollfd ready{.fd = _socket, .events = POLLIN};
         return poll(&ready, 1, static_cast<int>(patience.count())) == 1;
     }
+
+    int descriptor() const { return _socket; }
 
     std::string received;
 
@@ -158,6 +161,13 @@ protected:
                                                       .client = "test"})
                                              .body);
         ASSERT_TRUE(answer.has("sid")) << answer.dump();
+    }
+
+    /// A hold on the database, as another program may have, that keeps every request that needs it waiting.
+    server::Database holdDatabase() const {
+        server::Database holder(options.dataFolder + '/' + server::Store::FILE_NAME);
+        holder.script("BEGIN IMMEDIATE");
+        return holder;
     }
 
     TemporaryFolder folder;
@@ -256,7 +266,7 @@ TEST_F(Transport, TheBodiesHeldAtOnceHaveABudgetAndABodyBeyondItIsRefused) {
     EXPECT_THAT(after.readResponse(), StartsWith("HTTP/1.1 200")) << "the room came back with the answer";
 }
 
-TEST_F(Transport, AnAddressAtItsLimitLosesItsIdlestConnectionToANewOne) {
+TEST_F(Transport, AnAddressAtItsLimitLosesItsIdlestOrLongestBusyConnectionToANewOne) {
     start({.perAddress = 3});
     const std::string whole = request("getversion", {}, "keep-alive");
     const std::string half = whole.substr(0, 30);
@@ -274,14 +284,53 @@ TEST_F(Transport, AnAddressAtItsLimitLosesItsIdlestConnectionToANewOne) {
     held[1]->send(whole.substr(half.size()));
     EXPECT_THAT(held[1]->readResponse(), StartsWith("HTTP/1.1 200"));
 
-    // With none idle, a new one is closed. Leave to send a body shows that the server has the head.
+    // With none idle, the one longest at its request goes: a page can keep them all busy. Leave to send a body shows
+    // that the server has the head.
     for (Socket* busy : {held[1].get(), held[2].get(), &fresh}) {
         busy->send(post("getversion", 10, "Expect: 100-continue\r\n"));
         EXPECT_THAT(busy->readResponse(), StartsWith("HTTP/1.1 100"));
     }
     Socket another(server->port());
-    EXPECT_TRUE(another.readUntilClosed(PATIENCE));
-    EXPECT_EQ(another.received, "");
+    another.send(whole);
+    EXPECT_THAT(another.readResponse(), StartsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(held[1]->readUntilClosed(PATIENCE));
+    EXPECT_EQ(held[1]->received, "");
+    fresh.send(std::string(10, 'x'));
+    EXPECT_THAT(fresh.readResponse(), StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(Transport, AConnectionClosedToMakeRoomStaysClosedWhateverItWasAt) {
+    start({.perAddress = 2});
+    const std::string whole = request("getversion", {}, "keep-alive");
+    // Each new connection closes one that is at a request or a response, or has just finished one.
+    std::vector<std::unique_ptr<Socket>> clients;
+    for (int i = 0; i < 300; ++i) {
+        for (const auto& client : clients) {
+            client->send(whole);
+        }
+        clients.push_back(std::make_unique<Socket>(server->port()));
+        clients.back()->send(whole);
+        if (clients.size() > 3) {
+            clients.erase(clients.begin());
+        }
+    }
+    EXPECT_TRUE(ask("getversion", {}, "127.0.0.2").has("version"));
+}
+
+TEST_F(Transport, ANewConnectionIsClosedWhenEveryRequestOfItsAddressIsWithTheBackend) {
+    options.hashingThreads = 1;
+    options.hashesWaiting = 0;
+    start({.perAddress = 1});
+    Socket login(server->port());
+    {
+        const server::Database holder = holdDatabase();
+        login.send(request("login", {{"Username", "bob"}, {"Password", "pw"}}));
+        waitUntilHashing();
+        Socket refused(server->port());
+        EXPECT_TRUE(refused.readUntilClosed(PATIENCE));
+        EXPECT_EQ(refused.received, "");
+    }
+    EXPECT_THAT(login.readResponse(), StartsWith("HTTP/1.1 200"));
     EXPECT_TRUE(ask("getversion", {}, "127.0.0.2").has("version")) << "another address is let in";
 }
 
@@ -386,6 +435,72 @@ TEST_F(Transport, AShutdownAnswersTheRequestsUnderWayWithinItsDeadlineAndWaitsFo
             EXPECT_THAT(body(login.received), HasSubstr("Wrong username"));
         } else {
             EXPECT_EQ(login.received, "") << "a shutdown waits for no response beyond its deadline";
+        }
+    }
+}
+
+TEST_F(Transport, AShutdownWaitsForNoJobThatIsStuckAndTheJobGoesOnWithAllItUses) {
+    options.hashingThreads = 1;
+    options.hashesWaiting = 0;
+    start({.closing = 100ms});
+    addMember("bob@example.org", "pw");
+    server::Database holder = holdDatabase();
+    const auto sessions = [&] { return holder.row("SELECT COUNT(*) FROM sessions")->integer(0); };
+    const std::int64_t before = sessions();
+    // The login has its turn at hashing, and waits there for the database, which the busy timeout gives 5 seconds.
+    Socket login(server->port());
+    login.send(request("login", {{"Username", "bob"}, {"Password", "pw"}}));
+    waitUntilHashing();
+
+    const auto stopping = std::chrono::steady_clock::now();
+    server.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 2s);
+    EXPECT_TRUE(login.readUntilClosed(PATIENCE));
+
+    // Once the database is free, the login that the shutdown left is kept.
+    holder.script("COMMIT");
+    const auto end = std::chrono::steady_clock::now() + PATIENCE;
+    while (sessions() == before && std::chrono::steady_clock::now() < end) {
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(sessions(), before + 1);
+}
+
+TEST_F(Transport, ARequestBeyondTheWorkersAndThoseWaitingIsRefusedAtOnce) {
+    start();
+    constexpr size_t ROOM = 16 + 256;
+    constexpr size_t BEYOND = 8;
+    server::Database holder = holdDatabase();
+    std::vector<std::unique_ptr<Socket>> clients;
+    for (size_t i = 0; i < ROOM + BEYOND; ++i) {
+        clients.push_back(std::make_unique<Socket>(server->port(), "127.0.7." + std::to_string(1 + i / 60)));
+        clients.back()->send(request("getversion"));
+    }
+
+    // Those beyond the room are answered while the others wait for the database.
+    std::set<size_t> refused;
+    const auto end = std::chrono::steady_clock::now() + PATIENCE;
+    while (refused.size() < BEYOND && std::chrono::steady_clock::now() < end) {
+        std::vector<pollfd> waiting;
+        for (const auto& client : clients) {
+            waiting.push_back({.fd = client->descriptor(), .events = POLLIN});
+        }
+        poll(waiting.data(), waiting.size(), static_cast<int>(PATIENCE.count()));
+        for (size_t i = 0; i < clients.size(); ++i) {
+            if ((waiting[i].revents & POLLIN) != 0 && !refused.contains(i)) {
+                const std::string answer = clients[i]->readResponse();
+                EXPECT_THAT(answer, StartsWith("HTTP/1.1 503"));
+                EXPECT_THAT(answer, HasSubstr("Retry-After: 1"));
+                refused.insert(i);
+            }
+        }
+    }
+    EXPECT_EQ(refused.size(), BEYOND);
+
+    holder.script("COMMIT");
+    for (size_t i = 0; i < clients.size(); ++i) {
+        if (!refused.contains(i)) {
+            EXPECT_THAT(clients[i]->readResponse(), StartsWith("HTTP/1.1 200")) << "request " << i;
         }
     }
 }

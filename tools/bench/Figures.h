@@ -28,6 +28,13 @@ struct ServerLoad {
     int loginsRefusedInBurst = 0;
 };
 
+/// The server's resident memory, beyond what it held before each load.
+struct ServerMemory {
+    double bodiesGrowthMb = 0;
+    double filesGrowthMb = 0;
+    double filesLeftMb = 0;
+};
+
 BusiestFrame measureBusiestFrame();
 double measureAimAllocations();
 double measureSlowestPopupMs();
@@ -38,5 +45,8 @@ double measureVersionBesideSlowClientsMs();
 double measureSaveBesideSlowClientsMs();
 double measureSaveBesideLoginsMs();
 double measureLoginsRefusedInBurst();
+ServerMemory measureServerMemory();
+double measureCrowdedVersionMs();
+double measureSlowSaveMs();
 
 } // namespace vuzido::bench

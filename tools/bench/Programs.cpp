@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
 #include <thread>
 
 #include <fmt/ranges.h>
@@ -75,6 +76,16 @@ public:
         waitpid(std::exchange(_id, 0), nullptr, 0);
     }
 
+    /// The program itself, which `timeout` started.
+    pid_t program() const {
+        std::ifstream children(fmt::format("/proc/{0}/task/{0}/children", _id));
+        pid_t id = 0;
+        if (!(children >> id)) {
+            throw std::runtime_error(_name + " is not running");
+        }
+        return id;
+    }
+
     /// What follows `marker` on the next line that holds it.
     std::string readAfter(std::string_view marker) {
         std::string said;
@@ -106,8 +117,12 @@ constexpr int LOGIN_BURSTS = 21;
 /// A connection to the server on loopback, from an address of 127.0.0.0/8 that stands for one client.
 class Connection final {
 public:
-    Connection(int port, const std::string& from, bool blocking = true)
+    /// A `window` of some bytes keeps the client from taking in more of an answer than that.
+    Connection(int port, const std::string& from, bool blocking = true, int window = 0)
         : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | (blocking ? 0 : SOCK_NONBLOCK), 0)) {
+        if (window > 0) {
+            setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+        }
         sockaddr_in address{.sin_family = AF_INET};
         inet_pton(AF_INET, from.c_str(), &address.sin_addr);
         if (_socket < 0 || bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
@@ -126,6 +141,13 @@ public:
     /// False once the server has closed the connection.
     bool send(std::string_view text) {
         return ::send(_socket, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
+    }
+
+    /// Whether the server has closed the connection, without waiting.
+    bool closed() const {
+        pollfd ready{.fd = _socket, .events = POLLIN};
+        char byte = 0;
+        return poll(&ready, 1, 0) == 1 && recv(_socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
     }
 
     /// All that the server sends until it closes the connection.
@@ -166,6 +188,8 @@ public:
     }
 
     int port() const { return _port; }
+    pid_t program() const { return _server.program(); }
+    const std::string& sid() const { return _sid; }
 
     std::string request(const std::string& query, const std::string& body = {}) const {
         const std::string target = "/api/?GameID=" VUZIDO_GAME_ID "&" + query;
@@ -178,6 +202,9 @@ public:
                            target, _host, CLIENT_HEADER, body.size(), body);
     }
     std::string version() const { return request("fginit2=getversion"); }
+    std::string fetch(const std::string& path) const {
+        return fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\nConnection: close\r\n\r\n", path, _host);
+    }
     std::string save() const {
         return request("fginit2=savedata&sid=" + _sid, "MembersProfile=%3Cplayer%20level%3D%227%22%2F%3E");
     }
@@ -331,6 +358,195 @@ double measureSaveBesideLoginsMs() {
 
 double measureLoginsRefusedInBurst() {
     return serverLoad().loginsRefusedInBurst;
+}
+
+namespace {
+
+/// Bodies as long as the server takes, more at once than it holds, from a few addresses.
+constexpr int LONG_BODIES = 48;
+/// The server's bound on a body.
+constexpr size_t LONGEST_BODY = 8 * 1024 * 1024;
+constexpr int LONG_BODY_ADDRESSES = 3;
+constexpr char LARGE_FILE[] = "/atlas/game/HD/game.png";
+constexpr int FILE_READERS = 300;
+/// What a client that never reads takes in of an answer, in bytes.
+constexpr int SMALL_WINDOW = 4096;
+/// Within the server's bound for one address.
+constexpr int FILE_READERS_PER_ADDRESS = 60;
+/// A page's connections from the player's own address, beyond the server's bound for one address.
+constexpr int PAGE_CONNECTIONS = 100;
+constexpr size_t SLOW_SAVE_BYTES = 250'000;
+constexpr size_t SLOW_SAVE_RATE = 25'000;
+constexpr int SLOW_SAVE_PIECES_A_SECOND = 10;
+
+/// A line of /proc/ID/status, such as the resident memory ("VmRSS") or its peak ("VmHWM"), in bytes.
+double statusBytes(pid_t program, std::string_view field) {
+    std::ifstream status(fmt::format("/proc/{}/status", program));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line[field.size()] == ':') {
+            return std::stod(line.substr(field.size() + 1)) * 1024;
+        }
+    }
+    throw std::runtime_error(fmt::format("the server's {} is not known", field));
+}
+
+/// From here on, the peak is the resident memory's highest since now.
+void restartPeak(pid_t program) {
+    std::ofstream(fmt::format("/proc/{}/clear_refs", program)) << "5";
+}
+
+/// A page that keeps many connections open from the player's own address, as it can under many names of loopback: each
+/// fetches the large file and reads none of it, and another takes the place of each that the server closes.
+class Crowd final {
+public:
+    explicit Crowd(const ServerUnderLoad& server) : _server(server) {
+        for (int i = 0; i < PAGE_CONNECTIONS; ++i) {
+            _connections.push_back(open());
+        }
+        _thread = std::jthread([this](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                for (auto& connection : _connections) {
+                    if (connection->closed()) {
+                        connection = open();
+                        ++_reopened;
+                    }
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+    }
+
+    int reopened() const { return _reopened; }
+
+private:
+    std::unique_ptr<Connection> open() const {
+        auto connection = std::make_unique<Connection>(_server.port(), "127.0.0.1", true, SMALL_WINDOW);
+        connection->send(_server.fetch(LARGE_FILE));
+        return connection;
+    }
+
+    const ServerUnderLoad& _server;
+    std::vector<std::unique_ptr<Connection>> _connections;
+    std::atomic<int> _reopened = 0;
+    std::jthread _thread;
+};
+
+ServerMemory memoryBeside(const ServerUnderLoad& server) {
+    const pid_t program = server.program();
+    ServerMemory figures;
+
+    // Each body but a byte as long as the server takes, with no room for most of them among the bodies held.
+    const std::string profile(LONGEST_BODY - 1 - std::string_view("MembersProfile=").size(), 'p');
+    const std::string post = server.request("fginit2=savedata&sid=" + server.sid(), "MembersProfile=" + profile);
+    double before = statusBytes(program, "VmRSS");
+    restartPeak(program);
+    std::atomic<int> refused = 0;
+    {
+        std::vector<std::jthread> senders;
+        for (int i = 0; i < LONG_BODIES; ++i) {
+            senders.emplace_back([&, i] {
+                Connection connection(server.port(), fmt::format("127.0.0.{}", 1 + i % LONG_BODY_ADDRESSES));
+                connection.send(post);
+                refused += connection.readAll().starts_with("HTTP/1.1 503") ? 1 : 0;
+            });
+        }
+    }
+    figures.bodiesGrowthMb = (statusBytes(program, "VmHWM") - before) / BYTES_PER_MEGABYTE;
+    note("{} bodies of 8 MiB at once: {} refused as too many, the server's memory {:.1f} MB more at its peak and "
+         "{:.1f} MB more after",
+         LONG_BODIES, refused.load(), figures.bodiesGrowthMb,
+         (statusBytes(program, "VmRSS") - before) / BYTES_PER_MEGABYTE);
+
+    // Clients that take in no more than a few bytes of the file each.
+    before = statusBytes(program, "VmRSS");
+    restartPeak(program);
+    {
+        std::vector<std::unique_ptr<Connection>> readers;
+        for (int i = 0; i < FILE_READERS; ++i) {
+            readers.push_back(std::make_unique<Connection>(
+                server.port(), fmt::format("127.0.3.{}", 1 + i / FILE_READERS_PER_ADDRESS), true, SMALL_WINDOW));
+            readers.back()->send(server.fetch(LARGE_FILE));
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        figures.filesGrowthMb = (statusBytes(program, "VmHWM") - before) / BYTES_PER_MEGABYTE;
+    }
+    // The server sees them go as it next writes to them.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    figures.filesLeftMb = (statusBytes(program, "VmRSS") - before) / BYTES_PER_MEGABYTE;
+    note("{} clients that never read {}: the server's memory {:.1f} MB more at its peak and {:.1f} MB more once "
+         "they had gone",
+         FILE_READERS, LARGE_FILE, figures.filesGrowthMb, figures.filesLeftMb);
+    return figures;
+}
+
+double crowdedVersionMs(const ServerUnderLoad& server) {
+    const Crowd crowd(server);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::vector<double> versions;
+    for (int i = 0; i < REQUESTS; ++i) {
+        versions.push_back(server.timeMs(server.version()));
+    }
+    note("beside {} connections of a page from 127.0.0.1 that read nothing: getversion {:.1f} ms, {:.1f} ms at worst; "
+         "the page opened {} again",
+         PAGE_CONNECTIONS, median(versions), std::ranges::max(versions), crowd.reopened());
+    return std::ranges::max(versions);
+}
+
+/// From the save's first byte until its whole answer.
+double slowSaveMs(const ServerUnderLoad& server) {
+    const std::string body =
+        "MembersProfile=" + std::string(SLOW_SAVE_BYTES - std::string_view("MembersProfile=").size(), 'q');
+    const std::string whole = server.request("fginit2=savedata&sid=" + server.sid(), body);
+    const size_t piece = SLOW_SAVE_RATE / SLOW_SAVE_PIECES_A_SECOND;
+    const auto start = std::chrono::steady_clock::now();
+    Connection connection(server.port(), "127.0.0.1");
+    connection.send(whole.substr(0, whole.size() - body.size()));
+    for (size_t sent = 0; sent < body.size(); sent += piece) {
+        std::this_thread::sleep_until(start +
+                                      std::chrono::milliseconds(1000 / SLOW_SAVE_PIECES_A_SECOND) * (sent / piece));
+        if (!connection.send(body.substr(sent, piece))) {
+            throw std::runtime_error(fmt::format("the server cut the save after {} bytes", sent));
+        }
+    }
+    const std::string answer = connection.readAll();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (!answer.starts_with("HTTP/1.1 200") || answer.find("PrizeEntries") == std::string::npos) {
+        throw std::runtime_error("the server did not keep the slow save: " + answer.substr(0, 200));
+    }
+    return ms;
+}
+
+struct ServerBounds {
+    ServerMemory memory;
+    double crowdedVersionMs = 0;
+    double slowSaveMs = 0;
+};
+
+/// A server of its own, so that the memory that it holds is counted from its start.
+const ServerBounds& serverBounds() {
+    static const ServerBounds bounds = [] {
+        const ServerUnderLoad server;
+        ServerBounds figures;
+        figures.memory = memoryBeside(server);
+        figures.crowdedVersionMs = crowdedVersionMs(server);
+        figures.slowSaveMs = slowSaveMs(server);
+        return figures;
+    }();
+    return bounds;
+}
+
+} // namespace
+
+ServerMemory measureServerMemory() {
+    return serverBounds().memory;
+}
+
+double measureCrowdedVersionMs() {
+    return serverBounds().crowdedVersionMs;
+}
+
+double measureSlowSaveMs() {
+    return serverBounds().slowSaveMs;
 }
 
 /// Each launch is a first start, which also founds the server's database. Only a development build says when the

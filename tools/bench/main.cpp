@@ -53,6 +53,16 @@ constexpr Figure FIGURES[] = {
      measureSaveBesideLoginsMs},
     {"login_burst_refused", "the logins refused of 200 at once, in the worst of 21 such bursts", 10, 0,
      measureLoginsRefusedInBurst},
+    {"server_bodies_rss_mb", "the server's memory growth while 48 clients from 3 addresses post 8 MiB less a byte each",
+     100, 1, [] { return measureServerMemory().bodiesGrowthMb; }},
+    {"server_file_rss_mb", "its growth while 300 clients ask for the HD game atlas (3.6 MB) and never read it", 150, 1,
+     [] { return measureServerMemory().filesGrowthMb; }},
+    {"server_file_left_mb", "what of that growth is left 2 s after those clients have gone", 10, 1,
+     [] { return measureServerMemory().filesLeftMb; }},
+    {"crowded_version_ms", "the slowest of 21 getversions while a page holds 100 downloads from that address, unread",
+     1000, 0, measureCrowdedVersionMs},
+    {"slow_save_ms", "a save of 250 KB sent at 25 KB/s, from its first byte to its answer, which 10 s of it take",
+     11000, 0, measureSlowSaveMs},
 };
 
 std::string describeFigures() {

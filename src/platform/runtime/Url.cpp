@@ -9,14 +9,34 @@
 
 namespace vuzido {
 
+namespace {
+
+/// In one pass, and into one string of the right size, since a form may be megabytes long.
+std::string percentDecoded(std::string_view text, bool plusIsBlank) {
+    std::string decoded;
+    decoded.reserve(text.size());
+    while (!text.empty()) {
+        unsigned char byte = 0;
+        const bool escaped = text.front() == '%' && text.size() >= 3 &&
+                             std::from_chars(text.data() + 1, text.data() + 3, byte, 16).ptr == text.data() + 3;
+        decoded += escaped ? static_cast<char>(byte) : plusIsBlank && text.front() == '+' ? ' ' : text.front();
+        text.remove_prefix(escaped ? 3 : 1);
+    }
+    return decoded;
+}
+
+} // namespace
+
 Form Form::decode(std::string_view encoded) {
-    const auto decodeText = [](std::string_view text) { return Url::decode(replaceAll(text, "+", " ")); };
     Form form;
-    for (const std::string& field : split(encoded, '&')) {
+    while (!encoded.empty()) {
+        const std::string_view field = encoded.substr(0, encoded.find('&'));
+        encoded.remove_prefix(std::min(field.size() + 1, encoded.size()));
         if (!field.empty()) {
             const auto equals = field.find('=');
-            form._fields.emplace_back(decodeText(field.substr(0, equals)),
-                                      equals == std::string::npos ? "" : decodeText(field.substr(equals + 1)));
+            form._fields.emplace_back(
+                percentDecoded(field.substr(0, equals), true),
+                equals == std::string_view::npos ? "" : percentDecoded(field.substr(equals + 1), true));
         }
     }
     return form;
@@ -64,15 +84,7 @@ std::string Url::encode(std::string_view text, std::string_view plain) {
 }
 
 std::string Url::decode(std::string_view text) {
-    std::string decoded;
-    while (!text.empty()) {
-        unsigned char byte = 0;
-        const bool escaped = text.front() == '%' && text.size() >= 3 &&
-                             std::from_chars(text.data() + 1, text.data() + 3, byte, 16).ptr == text.data() + 3;
-        decoded += escaped ? static_cast<char>(byte) : text.front();
-        text.remove_prefix(escaped ? 3 : 1);
-    }
-    return decoded;
+    return percentDecoded(text, false);
 }
 
 std::string Url::withQuery(std::string_view address, const Form& query) {

@@ -23,6 +23,10 @@ public:
     /// that the queue could not answer in time is refused at once, so that logins never make other requests wait.
     void handle(Request request, Reply reply);
 
+    /// For a shutdown: hashes no more passwords, and drops the logins and registrations that wait for their turn,
+    /// whose answers nobody is left to read.
+    void stop() { _hashing.close(); }
+
     /// What a game needs to use this server when it reaches it as `host` ("localhost:8080"), by the names that the
     /// game's `Settings` reads. Includes the signing key, which pages are never given.
     Form clientSettings(const std::string& host) const;

@@ -130,18 +130,22 @@ std::optional<std::string> StaticFiles::locate(const std::string& path) const {
 
 std::shared_ptr<const std::string> StaticFiles::bytesOf(const std::string& file, const std::string& tag,
                                                         bool compress) {
-    const Key key{file, compress};
-    std::unique_lock lock(_mutex);
-    if (const Copy& known = _copies[key]; known.tag == tag) {
-        if (auto bytes = known.shared.lock()) {
+    Copy& copy = [&]() -> Copy& {
+        const std::lock_guard lock(_mutex);
+        return _copies[{file, compress}];
+    }();
+    // Another file is served meanwhile.
+    const std::lock_guard reading(copy.reading);
+    if (copy.tag == tag) {
+        if (auto bytes = copy.shared.lock()) {
             return bytes;
         }
     }
-    lock.unlock();
     auto bytes = std::make_shared<const std::string>(compress ? gzip(contentOf(file)) : contentOf(file));
-    lock.lock();
+    copy.tag = tag;
     // A compressed copy costs work to make again, so it stays; a plain one goes with the last response that sends it.
-    _copies[key] = {tag, compress ? bytes : nullptr, bytes};
+    copy.kept = compress ? bytes : nullptr;
+    copy.shared = bytes;
     return bytes;
 }
 

@@ -24,6 +24,9 @@ private:
     /// A file, and whether it is compressed.
     using Key = std::pair<std::string, bool>;
     struct Copy {
+        /// Held while the file is read, so that those who ask for it meanwhile wait for this copy rather than make
+        /// one each.
+        std::mutex reading;
         std::string tag;
         /// Holds the bytes even while no response sends them.
         std::shared_ptr<const std::string> kept;
@@ -34,6 +37,7 @@ private:
     std::shared_ptr<const std::string> bytesOf(const std::string& file, const std::string& tag, bool compress);
 
     const Options& _options;
+    /// Over `_copies` itself; each copy has a lock of its own.
     std::mutex _mutex;
     std::map<Key, Copy> _copies;
 };

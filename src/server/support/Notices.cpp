@@ -11,7 +11,9 @@ Notices::Notices(std::function<void(const std::string&)> write, std::function<Cl
     : _write(std::move(write)), _now(std::move(now)) {}
 
 Notices& Notices::server() {
-    static Notices notices([](const std::string& line) { std::fputs(line.c_str(), stderr); }, Clock::now);
+    // Never destroyed: a job that a shutdown left running may still write a line while the process exits.
+    static Notices& notices =
+        *new Notices([](const std::string& line) { std::fputs(line.c_str(), stderr); }, Clock::now);
     return notices;
 }
 

@@ -14,12 +14,19 @@ WorkQueue::WorkQueue(size_t threads, size_t waiting) : _room(threads + std::min(
 }
 
 WorkQueue::~WorkQueue() {
+    close();
+    _threads.clear();
+}
+
+void WorkQueue::close() {
+    std::deque<std::function<void()>> dropped;
     {
         const std::lock_guard lock(_mutex);
         _closing = true;
+        // A job's captures may take locks of their own when they go: not under this one.
+        dropped.swap(_jobs);
     }
     _arrived.notify_all();
-    _threads.clear();
 }
 
 bool WorkQueue::offer(std::function<void()> job) {
@@ -32,7 +39,7 @@ bool WorkQueue::offer(std::function<void()> job, std::chrono::nanoseconds patien
         const size_t ahead = _jobs.size() + _running;
         // The threads take the jobs ahead a round at a time; with a thread free, this one starts at once.
         const auto rounds = static_cast<std::int64_t>(ahead / std::max<size_t>(_threads.size(), 1));
-        if (ahead >= _room || (rounds > 0 && _typical > patience / rounds)) {
+        if (_closing || ahead >= _room || (rounds > 0 && _typical > patience / rounds)) {
             return false;
         }
         _jobs.push_back(std::move(job));

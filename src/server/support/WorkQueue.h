@@ -23,7 +23,7 @@ public:
     /// Holds at most `threads` + `waiting` jobs, running or not: a job that an idle thread has yet to take counts as
     /// one that runs.
     WorkQueue(size_t threads, size_t waiting);
-    /// Lets the jobs that run end, and drops those that wait: whoever waits for them is going too.
+    /// Closes, and waits for the jobs that run.
     ~WorkQueue();
     WorkQueue(const WorkQueue&) = delete;
     WorkQueue& operator=(const WorkQueue&) = delete;
@@ -33,6 +33,9 @@ public:
     bool offer(std::function<void()> job);
     /// As above, and only when the job would start within `patience`, by the time that jobs have taken of late.
     bool offer(std::function<void()> job, std::chrono::nanoseconds patience);
+    /// Takes no more jobs, and drops those that wait: whoever waits for them is going too. Each thread ends with the
+    /// job that it runs.
+    void close();
 
 private:
     static void run(const std::function<void()>& job);
