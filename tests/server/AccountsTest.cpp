@@ -4,9 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <condition_variable>
 #include <ctime>
 #include <filesystem>
-#include <future>
 #include <mutex>
 
 namespace vuzido {
@@ -36,19 +36,19 @@ server::Request logInFrom(LocalBackend& network, const std::string& address, con
 /// What each request gets when all are made at once, as the transport hands them on: an error, else "sid".
 std::vector<std::string> answersAtOnce(LocalBackend& network, const std::vector<server::Request>& requests) {
     std::mutex mutex;
+    std::condition_variable answered;
     std::vector<std::string> answers;
-    std::promise<void> all;
     for (const server::Request& request : requests) {
         network.backend().handle(request, [&](const server::Response& response) {
             const Json answer = Json::parse(response.body).value();
+            // Told under the lock, so that the waiter cannot return, and take these with it, before the lock is free.
             const std::lock_guard lock(mutex);
             answers.push_back(answer.has("error") ? answer["error"].text() : "sid");
-            if (answers.size() == requests.size()) {
-                all.set_value();
-            }
+            answered.notify_all();
         });
     }
-    all.get_future().wait();
+    std::unique_lock lock(mutex);
+    answered.wait(lock, [&] { return answers.size() == requests.size(); });
     return answers;
 }
 
