@@ -22,7 +22,9 @@ const SHOOT = { see: "game/Pause Button", tap: () => [384, 360] };
 // The hand keeps pointing while the level opens, and a second tap on the first level's star could arrive in the shop,
 // and buy something.
 const FOLLOW_THE_HAND = { see: "common/tutorial/main_gauche_a", tap: ({ x, y }) => [x - 20, y - 62], once: true };
-const LEAVE_THE_INVENTORY = { tap: () => [470, 915] };
+// PLAY on the inventory before a level, which no picture shows at its own size. A still moment before the inventory came
+// may take a tap, so the tap goes again once the inventory stands there; on the level, the shot comes first.
+const LEAVE_THE_INVENTORY = { tap: () => [470, 915], again: true };
 export const MOUNTAIN = "islands/mountain/island@0.4";
 // The stars of the first scene and of its second level look much alike, so both places are tapped by turns.
 const STARS = [

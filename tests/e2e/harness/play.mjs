@@ -18,8 +18,10 @@ const FRAMES_SINCE_A_TAP = 2;
 
 // Makes the first of `moves` whose picture is in view until the `goal` is reached.
 //
-// A move is { see, tap, once }: `see` names a picture (none: the move is always possible), and `tap` gives the [x, y]
-// to tap for the place where that is (none: its middle). The goal is the name of a picture, or a function that throws
+// A move is { see, tap, once, again }: `see` names a picture (none: the move is always possible), and `tap` gives the
+// [x, y] to tap for the place where that is (none: its middle). A move without a picture that says `again` is made
+// anew whenever what shows at its tap has changed and stands still: for a place that holds its button only at times,
+// as a popup's, where a tap made before the popup came finds nothing, and a second tap harms nothing. The goal is the name of a picture, or a function that throws
 // until it is reached.
 //
 // A move is made once its picture stands still in view: a button that is still springing in takes no touch. Then it
@@ -65,8 +67,9 @@ export async function playUntil(player, goal, moves) {
       const stays = Math.hypot(place.x - last.place.x, place.y - last.place.y) < SAME_PLACE;
       const unchanged = stays && alike(now, last.before);
       const elsewhere = Math.hypot(point[0] - last.point[0], point[1] - last.point[1]) > ELSEWHERE;
-      // Its picture changed or moved, and stands still again: it is in view anew, as a button on the next screen.
-      const anew = move.see && !unchanged;
+      // Its picture changed or moved, and stands still again: it is in view anew, as a button on the next screen. A
+      // move that looks for no picture is made anew so only where it says `again`.
+      const anew = (move.see || move.again) && !unchanged;
       const missed = unchanged && last.frames >= FRAMES_SINCE_A_TAP;
       if (!(elsewhere || anew || missed)) return;
     } else if (!(standsStill || move.once)) {

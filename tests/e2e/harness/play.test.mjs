@@ -9,7 +9,7 @@ const TAP = [384, 512];
 // A game whose screen is drawn by `draw(look, taps)`, as the pixels' value, in a picture at a tenth of the stage. The
 // corner stands for what moves on the screen, and the middle for what is tapped. The goal is met on the `until`th look,
 // which is seconds after the first.
-async function taps(draw, { until = 25, once = false } = {}) {
+async function taps(draw, { until = 25, once = false, again = false } = {}) {
   const [width, height] = [77, 102];
   const made = [];
   let looks = 0;
@@ -23,7 +23,7 @@ async function taps(draw, { until = 25, once = false } = {}) {
       return { width, height, data };
     },
   };
-  await playUntil(player, () => assert(looks >= until), [{ tap: () => TAP, once }]);
+  await playUntil(player, () => assert(looks >= until), [{ tap: () => TAP, once, again }]);
   return made.map(([, look]) => look);
 }
 
@@ -43,6 +43,13 @@ test("a game that draws nothing, as when it is held up, is never tapped twice", 
 
 test("what is tapped is tapped once it stands still, as a button that springs in", async () => {
   assert.deepEqual(await taps((look) => ({ corner: 0, middle: Math.min(look, 5) * 20 }), { until: 8 }), [6]);
+});
+
+test("a move that says again is made anew where a popup has come to its place since its tap", async () => {
+  // The place stands still, then the popup slides in over it, and stands still in turn.
+  const popup = (look) => (look < 6 ? 0 : Math.min(look, 10) * 20);
+  assert.deepEqual(await taps((look) => ({ corner: 0, middle: popup(look) }), { until: 14 }), [2]);
+  assert.deepEqual(await taps((look) => ({ corner: 0, middle: popup(look) }), { until: 14, again: true }), [2, 11]);
 });
 
 test("a move that says once is made at first sight, and once while its picture stays in view", async () => {
