@@ -129,14 +129,29 @@ protected:
                std::to_string(length) + "\r\n" + head + CLIENT_HEADER + ": test\r\n\r\n";
     }
 
-    /// Returns once a login is being hashed, which `hashingThreads = 1` and `hashesWaiting = 0` show: another is
-    /// then refused at once.
+    /// Returns once a login is being hashed, which `hashingThreads = 1` and `hashesWaiting = 0` show: another request
+    /// for the hasher is then refused at once. The probe is a registration without a password, which takes the hasher
+    /// only for the moment that it takes to refuse it, so that it all but never stands in the login's way.
     void waitUntilHashing() {
         for (int i = 1;; ++i) {
-            const Json answer = ask("login", {{"Username", "nobody" + std::to_string(i)}, {"Password", "guess"}},
+            const Json answer = ask("register", {{"RefID", "1"}, {"Email", "probe@example.org"}},
                                     "127.0.6." + std::to_string(i % 250 + 1));
             if (answer["error"].text().starts_with("Many players")) {
                 return;
+            }
+        }
+    }
+
+    /// Bob's login, once it is being hashed. A probe may have held the hasher at the moment the login came and had it
+    /// turned away; the login's refusal was then sent before the probe's own, so it is in already, and the login goes
+    /// again.
+    std::unique_ptr<Socket> hashingLogin() {
+        while (true) {
+            auto login = std::make_unique<Socket>(server->port());
+            login->send(request("login", {{"Username", "bob"}, {"Password", "pw"}}));
+            waitUntilHashing();
+            if (!login->waitForAnswer(0ms)) {
+                return login;
             }
         }
     }
@@ -321,16 +336,15 @@ TEST_F(Transport, ANewConnectionIsClosedWhenEveryRequestOfItsAddressIsWithTheBac
     options.hashingThreads = 1;
     options.hashesWaiting = 0;
     start({.perAddress = 1});
-    Socket login(server->port());
+    std::unique_ptr<Socket> login;
     {
         const server::Database holder = holdDatabase();
-        login.send(request("login", {{"Username", "bob"}, {"Password", "pw"}}));
-        waitUntilHashing();
+        login = hashingLogin();
         Socket refused(server->port());
         EXPECT_TRUE(refused.readUntilClosed(PATIENCE));
         EXPECT_EQ(refused.received, "");
     }
-    EXPECT_THAT(login.readResponse(), StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(login->readResponse(), StartsWith("HTTP/1.1 200"));
     EXPECT_TRUE(ask("getversion", {}, "127.0.0.2").has("version")) << "another address is let in";
 }
 
@@ -423,18 +437,16 @@ TEST_F(Transport, AShutdownAnswersTheRequestsUnderWayWithinItsDeadlineAndWaitsFo
                  {"$argon2id$v=19$m=19456,t=125,p=1$c2xvdy1sb2dpbi1zYWx0IQ$"
                   "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"});
         Socket silent(server->port());
-        Socket login(server->port());
         // The hash takes about a second.
-        login.send(request("login", {{"Username", "bob"}, {"Password", "pw"}}));
-        waitUntilHashing();
+        const std::unique_ptr<Socket> login = hashingLogin();
 
         server.reset();
         EXPECT_TRUE(silent.readUntilClosed(PATIENCE));
-        EXPECT_TRUE(login.readUntilClosed(PATIENCE));
+        EXPECT_TRUE(login->readUntilClosed(PATIENCE));
         if (inTime) {
-            EXPECT_THAT(body(login.received), HasSubstr("Wrong username"));
+            EXPECT_THAT(body(login->received), HasSubstr("Wrong username"));
         } else {
-            EXPECT_EQ(login.received, "") << "a shutdown waits for no response beyond its deadline";
+            EXPECT_EQ(login->received, "") << "a shutdown waits for no response beyond its deadline";
         }
     }
 }
@@ -448,14 +460,12 @@ TEST_F(Transport, AShutdownWaitsForNoJobThatIsStuckAndTheJobGoesOnWithAllItUses)
     const auto sessions = [&] { return holder.row("SELECT COUNT(*) FROM sessions")->integer(0); };
     const std::int64_t before = sessions();
     // The login has its turn at hashing, and waits there for the database, which the busy timeout gives 5 seconds.
-    Socket login(server->port());
-    login.send(request("login", {{"Username", "bob"}, {"Password", "pw"}}));
-    waitUntilHashing();
+    const std::unique_ptr<Socket> login = hashingLogin();
 
     const auto stopping = std::chrono::steady_clock::now();
     server.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - stopping, 2s);
-    EXPECT_TRUE(login.readUntilClosed(PATIENCE));
+    EXPECT_TRUE(login->readUntilClosed(PATIENCE));
 
     // Once the database is free, the login that the shutdown left is kept.
     holder.script("COMMIT");
@@ -463,7 +473,7 @@ TEST_F(Transport, AShutdownWaitsForNoJobThatIsStuckAndTheJobGoesOnWithAllItUses)
     while (sessions() == before && std::chrono::steady_clock::now() < end) {
         std::this_thread::yield();
     }
-    EXPECT_EQ(sessions(), before + 1);
+    EXPECT_EQ(sessions(), before + 1) << login->received;
 }
 
 TEST_F(Transport, ARequestBeyondTheWorkersAndThoseWaitingIsRefusedAtOnce) {
