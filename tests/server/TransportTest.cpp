@@ -402,6 +402,8 @@ TEST_F(Transport, EveryAnswerCarriesTheFramingHeaders) {
 TEST_F(Transport, ALoginBeyondTheHashingQueueIsRefusedAtOnce) {
     options.hashingThreads = 1;
     options.hashesWaiting = 1;
+    // Only the queue's room refuses here: a busy machine's slow hashes must not make the wait look too long.
+    options.hashingPatience = std::chrono::hours(1);
     start();
     addMember("bob@example.org", "pw");
     // A hash of 125 passes, which takes about a second to check against any password.
